@@ -1,0 +1,28 @@
+#include "fonts.h"
+
+namespace {
+
+QString familyOf(Typeface face) {
+    switch (face) {
+    case Typeface::MsSansSerif:
+    case Typeface::Arial:
+        return QStringLiteral("Liberation Sans");
+    case Typeface::MsSerif:
+    case Typeface::Symbol:
+        return QStringLiteral("Liberation Serif");
+    }
+    return {};
+}
+
+} // namespace
+
+QFont layoutFont(Typeface face, qreal points, int style) {
+    QFont font(familyOf(face));
+    font.setStyleHint(face == Typeface::MsSerif || face == Typeface::Symbol ? QFont::Serif
+                                                                           : QFont::SansSerif);
+    font.setPointSizeF(points);
+    font.setBold(style & Bold);
+    font.setItalic(style & Italic);
+    font.setUnderline(style & Underline);
+    return font;
+}

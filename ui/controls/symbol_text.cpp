@@ -1,0 +1,7 @@
+#include "symbol_text.h"
+
+QString symbolDisplayText(const QString& caption) {
+    QString shown = caption;
+    shown.replace(QLatin1Char('W'), QChar(0x03A9));
+    return shown;
+}
