@@ -1,0 +1,448 @@
+#include "colour_code.h"
+#include "fake_desktop.h"
+#include "frm_ohmira.h"
+#include "image_box.h"
+#include "label.h"
+#include "picture_box.h"
+#include "ss_command.h"
+#include "ss_panel.h"
+#include "ss_ribbon.h"
+
+#include <QAccessible>
+#include <QAction>
+#include <QMenu>
+#include <QRadioButton>
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+
+struct Bands {
+    int first;
+    int second;
+    int multiplier;
+    int tolerance;
+};
+
+QColor colourOf(const ohmira::Rgb& rgb) {
+    return QColor(rgb.red, rgb.green, rgb.blue);
+}
+
+} // namespace
+
+class TestFrmOhmira : public QObject {
+    Q_OBJECT
+
+private:
+    FakeDesktop desktop;
+    std::unique_ptr<frmOhmira> window;
+
+    template <typename T> T* control(const QString& name) const {
+        T* found = window->findChild<T*>(name);
+        if (!found)
+            qFatal("no control named %s", qPrintable(name));
+        return found;
+    }
+    SSRibbon* ribbon(int row, int index) const {
+        return control<SSRibbon>(QStringLiteral("opt%1(%2)").arg(row).arg(index));
+    }
+    QRadioButton* tolerance(int choice) const {
+        return control<QRadioButton>(QStringLiteral("opt4(%1)").arg(choice));
+    }
+    QString caption(const char* label) const {
+        return control<Label>(QString::fromUtf8(label))->caption();
+    }
+    QString result() const { return control<SSPanel>(QStringLiteral("lblRésultat"))->caption(); }
+    QAction* action(const char* name) const { return control<QAction>(QString::fromUtf8(name)); }
+
+    void clickRibbon(int row, int index) { QTest::mouseClick(ribbon(row, index), Qt::LeftButton); }
+    void clickTolerance(int choice) {
+        QRadioButton* option = tolerance(choice);
+        QTest::mouseClick(option, Qt::LeftButton, {}, QPoint(8, option->height() / 2));
+    }
+    void chooseAndRun(const Bands& bands) {
+        clickRibbon(1, bands.first);
+        clickRibbon(2, bands.second);
+        clickRibbon(3, bands.multiplier);
+        clickTolerance(bands.tolerance);
+        QTest::mouseClick(control<SSCommand>(QStringLiteral("cmdCalcV")), Qt::LeftButton);
+    }
+    Picture bandImage(int band) const {
+        return control<ImageBox>(QStringLiteral("CouleurA(%1)").arg(band))->picture();
+    }
+    Picture resistorShown() const {
+        return control<PictureBox>(QStringLiteral("picRésistance"))->picture();
+    }
+    Picture resistorStore(int choice) const {
+        return control<ImageBox>(QStringLiteral("imgRésis_GM(%1)").arg(choice))->picture();
+    }
+
+private slots:
+    void init() {
+        desktop = FakeDesktop();
+        window = std::make_unique<frmOhmira>(desktop);
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window.get()));
+    }
+    void cleanup() { window.reset(); }
+
+    void startsAsLaidOut() {
+        QCOMPARE(window->windowTitle(), QStringLiteral("Calcul de la valeur ohmique des résistances"));
+        for (int row = 1; row <= 3; ++row)
+            for (int i = 0; i < (row == 3 ? 7 : 10); ++i)
+                QVERIFY(!ribbon(row, i)->isPressed());
+        QVERIFY(window->findChild<SSRibbon*>(QStringLiteral("opt3(7)")) == nullptr);
+        QVERIFY(tolerance(3)->isChecked());
+        QVERIFY(!control<SSCommand>(QStringLiteral("cmdCalcV"))->isEnabled());
+        QVERIFY(!action("mnuCalcV")->isEnabled());
+        QVERIFY(result().isEmpty());
+        QVERIFY(caption("lblValeurInf").isEmpty());
+        QVERIFY(caption("lblValeurSup").isEmpty());
+        QVERIFY(caption("lblX").isEmpty());
+        QVERIFY(control<SSPanel>(QStringLiteral("lblChargement"))->isVisible());
+        QCOMPARE(QApplication::focusWidget(), control<SSCommand>(QStringLiteral("cmdCalcC")));
+        // Three black bands on the resistor with the gold tolerance band.
+        const Picture black = bandImage(1);
+        QVERIFY(!black.isNull());
+        QCOMPARE(bandImage(2), black);
+        QCOMPARE(bandImage(3), black);
+        QCOMPARE(resistorShown(), resistorStore(3));
+        // The second and third rows wear the first row's tick pictures.
+        for (int i = 0; i < 10; ++i) {
+            QVERIFY(!ribbon(1, i)->pressedPicture().isNull());
+            QCOMPARE(ribbon(2, i)->pressedPicture(), ribbon(1, i)->pressedPicture());
+            if (i < 7)
+                QCOMPARE(ribbon(3, i)->pressedPicture(), ribbon(1, i)->pressedPicture());
+        }
+    }
+
+    void windowIsFixedAndNotMaximisable() {
+        QCOMPARE(window->centralWidget()->size(), QSize(601, 369));
+        QCOMPARE(window->minimumSize(), window->maximumSize());
+        const Qt::WindowFlags flags = window->windowFlags();
+        QVERIFY(flags & Qt::WindowMinimizeButtonHint);
+        QVERIFY(flags & Qt::WindowCloseButtonHint);
+        QVERIFY(!(flags & Qt::WindowMaximizeButtonHint));
+    }
+
+    void controlsSitWhereLaidOut_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QRect>("geometry");
+        QTest::newRow("resistor overhangs both sides") << "picRésistance" << QRect(-14, 2, 631, 104);
+        QTest::newRow("loading notice") << "lblChargement" << QRect(200, 37, 230, 35);
+        QTest::newRow("first band image") << "CouleurA(1)" << QRect(224, 14, 19, 77);
+        QTest::newRow("third band image") << "CouleurA(3)" << QRect(376, 14, 19, 77);
+        QTest::newRow("band panel") << "SSPanel" << QRect(8, 112, 585, 169);
+        QTest::newRow("tolerance column") << "fraAnneau(3)" << QRect(424, 8, 153, 154);
+        QTest::newRow("last first-row ribbon") << "opt1(9)" << QRect(368, 9, 33, 25);
+        QTest::newRow("last multiplier ribbon") << "opt3(6)" << QRect(248, 9, 33, 25);
+        QTest::newRow("last tolerance") << "opt4(5)" << QRect(8, 129, 137, 16);
+        QTest::newRow("tutorial button") << "imgTutorama" << QRect(304, 120, 113, 41);
+        QTest::newRow("quit button") << "imgQuitter" << QRect(8, 296, 81, 47);
+        QTest::newRow("about button") << "imgAPropos" << QRect(96, 296, 89, 47);
+        QTest::newRow("value command") << "cmdCalcV" << QRect(192, 296, 113, 47);
+        QTest::newRow("colour command") << "cmdCalcC" << QRect(312, 296, 113, 47);
+        QTest::newRow("result") << "lblRésultat" << QRect(432, 296, 161, 33);
+        QTest::newRow("lower limit") << "lblValeurInf" << QRect(400, 328, 104, 20);
+        QTest::newRow("upper limit") << "lblValeurSup" << QRect(520, 328, 97, 20);
+        QTest::newRow("date") << "lblDate" << QRect(96, 350, 201, 13);
+    }
+    void controlsSitWhereLaidOut() {
+        QFETCH(QString, name);
+        QFETCH(QRect, geometry);
+        QCOMPARE(control<QWidget>(name)->geometry(), geometry);
+    }
+
+    void workedExamples_data() {
+        QTest::addColumn<int>("first");
+        QTest::addColumn<int>("second");
+        QTest::addColumn<int>("multiplier");
+        QTest::addColumn<int>("choice");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<QString>("lower");
+        QTest::addColumn<QString>("upper");
+        QTest::newRow("yellow violet red gold") << 4 << 7 << 2 << 3 << "4.7kW ±5%" << " 4.465kW" << " 4.935kW";
+        QTest::newRow("yellow violet brown brown") << 4 << 7 << 1 << 1 << "470W ±1%" << " 465.3W" << " 474.7W";
+        QTest::newRow("brown black black green") << 1 << 0 << 0 << 0 << "10W ±0.5%" << " 9.95W" << " 10.05W";
+        QTest::newRow("1k silver") << 1 << 0 << 2 << 4 << "1kW ±10%" << " .9kW" << " 1.1kW";
+        QTest::newRow("1k none") << 1 << 0 << 2 << 5 << "1kW ±20%" << " .8kW" << " 1.2kW";
+        QTest::newRow("10k gold") << 1 << 0 << 3 << 3 << "10kW ±5%" << " 9.5kW" << " 10.5kW";
+        QTest::newRow("680k green") << 6 << 8 << 4 << 0 << "680kW ±0.5%" << " 676.6kW" << " 683.4kW";
+        QTest::newRow("2.2M silver") << 2 << 2 << 5 << 4 << "2.2MW ±10%" << " 1.98MW" << " 2.42MW";
+        QTest::newRow("99M none") << 9 << 9 << 6 << 5 << "99MW ±20%" << " 79.2MW" << " 118.8MW";
+        QTest::newRow("zero") << 0 << 0 << 0 << 3 << "0W ±5%" << " 0W" << " 0W";
+        QTest::newRow("zero with a multiplier") << 0 << 0 << 6 << 2 << "0W ±2%" << " 0W" << " 0W";
+        QTest::newRow("1M exactly") << 1 << 0 << 5 << 3 << "1MW ±5%" << " .95MW" << " 1.05MW";
+        QTest::newRow("990 at 20 percent") << 9 << 9 << 1 << 5 << "990W ±20%" << " 792W" << " 1188W";
+        QTest::newRow("1 ohm") << 0 << 1 << 0 << 1 << "1W ±1%" << " .99W" << " 1.01W";
+    }
+    void workedExamples() {
+        QFETCH(int, first);
+        QFETCH(int, second);
+        QFETCH(int, multiplier);
+        QFETCH(int, choice);
+        QFETCH(QString, shown);
+        QFETCH(QString, lower);
+        QFETCH(QString, upper);
+
+        chooseAndRun({first, second, multiplier, choice});
+
+        QCOMPARE(result(), shown);
+        QCOMPARE(caption("lblValeurInf"), lower);
+        QCOMPARE(caption("lblValeurSup"), upper);
+        QCOMPARE(caption("lblX"), QStringLiteral("<x<"));
+        QCOMPARE(resistorShown(), resistorStore(choice));
+        QCOMPARE(desktop.pointerHistory,
+                 (QList<Desktop::Pointer>{Desktop::Pointer::Busy, Desktop::Pointer::Normal}));
+        // What is shown and spoken carries the ohm sign.
+        auto* panel = control<SSPanel>(QStringLiteral("lblRésultat"));
+        QString withOhm = shown;
+        withOhm.replace(QLatin1Char('W'), QChar(0x03A9));
+        QCOMPARE(panel->shownText(), withOhm);
+        QCOMPARE(panel->accessibleName(), withOhm);
+        QVERIFY(control<Label>(QStringLiteral("lblValeurInf"))->text().endsWith(QChar(0x03A9)));
+    }
+
+    void bandImagesShowTheChosenCells() {
+        chooseAndRun({4, 7, 2, 3});
+        const Picture yellow = bandImage(1);
+        const Picture violet = bandImage(2);
+        const Picture red = bandImage(3);
+        QVERIFY(yellow != violet && violet != red && yellow != red);
+        chooseAndRun({2, 4, 6, 3});
+        QCOMPARE(bandImage(2), yellow);
+        QCOMPARE(bandImage(1), red);
+    }
+
+    void repeatedRunsGiveTheSameTexts() {
+        chooseAndRun({6, 8, 4, 0});
+        const QString shown = result();
+        const QString lower = caption("lblValeurInf");
+        const Picture band = bandImage(1);
+        QTest::mouseClick(control<SSCommand>(QStringLiteral("cmdCalcV")), Qt::LeftButton);
+        QCOMPARE(result(), shown);
+        QCOMPARE(caption("lblValeurInf"), lower);
+        QCOMPARE(bandImage(1), band);
+    }
+
+    void clicksAfterARunChangeNothingUntilTheNext() {
+        chooseAndRun({4, 7, 2, 3});
+        const Picture band1 = bandImage(1);
+        clickRibbon(1, 9);
+        clickRibbon(3, 6);
+        clickTolerance(5);
+        QCOMPARE(result(), QStringLiteral("4.7kW ±5%"));
+        QCOMPARE(caption("lblValeurSup"), QStringLiteral(" 4.935kW"));
+        QCOMPARE(bandImage(1), band1);
+        QCOMPARE(resistorShown(), resistorStore(3));
+        QTest::mouseClick(control<SSCommand>(QStringLiteral("cmdCalcV")), Qt::LeftButton);
+        QCOMPARE(result(), QStringLiteral("97MW ±20%"));
+        QCOMPARE(resistorShown(), resistorStore(5));
+    }
+
+    void valueCommandWaitsForEveryRow() {
+        auto* command = control<SSCommand>(QStringLiteral("cmdCalcV"));
+        for (int i = 0; i < 3; ++i) {
+            clickRibbon(1, i);
+            clickRibbon(2, 9 - i);
+        }
+        QVERIFY(!command->isEnabled());
+        QVERIFY(!action("mnuCalcV")->isEnabled());
+        clickRibbon(3, 2);
+        QVERIFY(command->isEnabled());
+        QVERIFY(action("mnuCalcV")->isEnabled());
+        // A second press keeps the ribbon pressed and nothing disables the command again.
+        clickRibbon(3, 2);
+        QVERIFY(ribbon(3, 2)->isPressed());
+        clickTolerance(0);
+        QVERIFY(command->isEnabled());
+        QVERIFY(action("mnuCalcV")->isEnabled());
+    }
+
+    void swatchesPressedFromCodeCountAsClicks() {
+        window->pressSwatch(1, 4);
+        window->pressSwatch(2, 7);
+        QVERIFY(!control<SSCommand>(QStringLiteral("cmdCalcV"))->isEnabled());
+        window->pressSwatch(3, 2);
+        QVERIFY(control<SSCommand>(QStringLiteral("cmdCalcV"))->isEnabled());
+        window->pressSwatch(1, 5);
+        QVERIFY(ribbon(1, 5)->isPressed());
+        QVERIFY(!ribbon(1, 4)->isPressed());
+        window->selectTolerance(4);
+        QVERIFY(tolerance(4)->isChecked());
+        QVERIFY(!tolerance(3)->isChecked());
+    }
+
+    void menuRunsTheValueCommand() {
+        clickRibbon(1, 2);
+        clickRibbon(2, 2);
+        clickRibbon(3, 5);
+        clickTolerance(4);
+        action("mnuCalcV")->trigger();
+        QCOMPARE(result(), QStringLiteral("2.2MW ±10%"));
+    }
+
+    void enterRunsTheDefaultCommand() {
+        clickRibbon(1, 1);
+        clickRibbon(2, 0);
+        ribbon(3, 3)->setFocus();
+        QTest::keyClick(ribbon(3, 3), Qt::Key_Space);
+        QVERIFY(ribbon(3, 3)->isPressed()); // other keys reach the focused control
+        QTest::keyClick(ribbon(3, 3), Qt::Key_Return);
+        QCOMPARE(result(), QStringLiteral("10kW ±5%"));
+    }
+
+    void enterDoesNothingWhileTheValueCommandIsDisabled() {
+        ribbon(1, 1)->setFocus();
+        QTest::keyClick(ribbon(1, 1), Qt::Key_Return);
+        QVERIFY(result().isEmpty());
+        QVERIFY(desktop.pointerHistory.isEmpty());
+    }
+
+    void menusAreLaidOut() {
+        auto* ohmiraMenu = control<QMenu>(QStringLiteral("Menu_Ohmira"));
+        auto* helpMenu = control<QMenu>(QStringLiteral("Menu_Aide"));
+        QCOMPARE(ohmiraMenu->title(), QStringLiteral("&Ohmira"));
+        QCOMPARE(helpMenu->title(), QStringLiteral("&?"));
+        QStringList texts;
+        for (QAction* a : ohmiraMenu->actions())
+            texts << (a->isSeparator() ? QStringLiteral("-") : a->text());
+        QCOMPARE(texts, (QStringList{"Calculer la &valeur", "Calculer la &couleur", "&Tutorama", "-",
+                                     "&Quitter"}));
+        texts.clear();
+        for (QAction* a : helpMenu->actions())
+            texts << (a->isSeparator() ? QStringLiteral("-") : a->text());
+        QCOMPARE(texts, (QStringList{"&Aide", "-", "A &propos..."}));
+        QCOMPARE(action("mnuAide")->shortcut(), QKeySequence(Qt::Key_F1));
+    }
+
+    void keys_data() {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        QTest::addColumn<QString>("opens");
+        QTest::newRow("Alt+D opens the tutorial") << int(Qt::Key_D) << int(Qt::AltModifier) << "tutorial";
+        QTest::newRow("plain D does nothing") << int(Qt::Key_D) << int(Qt::NoModifier) << "";
+        QTest::newRow("Ctrl+Alt+D does nothing")
+            << int(Qt::Key_D) << int(Qt::ControlModifier | Qt::AltModifier) << "";
+        QTest::newRow("Shift+Alt+D does nothing")
+            << int(Qt::Key_D) << int(Qt::ShiftModifier | Qt::AltModifier) << "";
+        QTest::newRow("Escape asks to quit") << int(Qt::Key_Escape) << int(Qt::NoModifier) << "quit";
+        QTest::newRow("Shift+Escape asks to quit") << int(Qt::Key_Escape) << int(Qt::ShiftModifier) << "quit";
+        QTest::newRow("E does nothing") << int(Qt::Key_E) << int(Qt::AltModifier) << "";
+    }
+    void keys() {
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        QFETCH(QString, opens);
+        auto* notice = control<SSPanel>(QStringLiteral("lblChargement"));
+        window->hideLoadingNotice();
+        bool noticeShownWhileWaiting = false;
+        desktop.onPendingEvents = [&] { noticeShownWhileWaiting = notice->isVisible(); };
+
+        QWidget* focused = ribbon(2, 5);
+        focused->setFocus();
+        QTest::keyClick(focused, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+
+        if (opens.isEmpty()) {
+            QCOMPARE(desktop.pendingEventRuns, 0);
+            QVERIFY(desktop.pointerHistory.isEmpty());
+        } else {
+            QCOMPARE(desktop.pendingEventRuns, 1);
+            QCOMPARE(noticeShownWhileWaiting, opens == QLatin1String("tutorial"));
+            QCOMPARE(desktop.pointerHistory.first(), Desktop::Pointer::Busy);
+            QCOMPARE(desktop.pointer, Desktop::Pointer::Normal);
+        }
+        QVERIFY(!notice->isVisible());
+        QVERIFY(desktop.messages.isEmpty());
+    }
+
+    void otherWaysToOpenTheSameWindows() {
+        action("mnuTutorama")->trigger();
+        QCOMPARE(desktop.pendingEventRuns, 1);
+        QTest::mouseClick(control<PictureBox>(QStringLiteral("imgTutorama")), Qt::LeftButton);
+        QCOMPARE(desktop.pendingEventRuns, 2);
+        QTest::mouseClick(control<PictureBox>(QStringLiteral("picRésistance")), Qt::LeftButton,
+                          {}, QPoint(40, 50));
+        QCOMPARE(desktop.pendingEventRuns, 3);
+        // A click on a band image is not a click on the resistor.
+        QTest::mouseClick(control<ImageBox>(QStringLiteral("CouleurA(2)")), Qt::LeftButton);
+        QCOMPARE(desktop.pendingEventRuns, 3);
+        action("mnuQuitter")->trigger();
+        QCOMPARE(desktop.pendingEventRuns, 4);
+    }
+
+    void f1ShowsTheHelpMessage() {
+        QTest::keyClick(window.get(), Qt::Key_F1);
+        QCOMPARE(desktop.messages.size(), 1);
+        const auto& message = desktop.messages.first();
+        QCOMPARE(message.caption, QStringLiteral("Ohmira"));
+        QCOMPARE(message.icon, Desktop::Icon::None);
+        QCOMPARE(message.text,
+                 QStringLiteral("   Pour connaître la valeur correspondant à un code couleur,\r\n"
+                                "entrez d 'abord ce code couleur grâce aux boutons d 'options,\r\n"
+                                "puis cliquez sur «Calculer Valeur»."));
+    }
+
+    void tabOrderFollowsTheLayout() {
+        QStringList expected = {"cmdCalcV", "cmdCalcC", "imgQuitter", "imgAPropos"};
+        for (int row = 1; row <= 3; ++row)
+            for (int i = 0; i < (row == 3 ? 7 : 10); ++i)
+                expected << QStringLiteral("opt%1(%2)").arg(row).arg(i);
+        for (int t = 0; t < 6; ++t)
+            expected << QStringLiteral("opt4(%1)").arg(t);
+        expected << "imgTutorama" << "picRésistance";
+        for (qsizetype i = 1; i < expected.size(); ++i)
+            QCOMPARE(control<QWidget>(expected[i - 1])->nextInFocusChain()->objectName(), expected[i]);
+    }
+
+    void ribbonsAndOptionsShowTheirExactColours() {
+        for (int row = 1; row <= 3; ++row) {
+            for (int i = 0; i < (row == 3 ? 7 : 10); ++i) {
+                SSRibbon* swatch = ribbon(row, i);
+                const QImage face = swatch->grab().toImage();
+                QCOMPARE(face.pixelColor(face.width() / 2, 5), colourOf(ohmira::swatchColour(i)));
+            }
+        }
+        for (int t = 0; t < ohmira::kToleranceCount; ++t) {
+            const QImage face = tolerance(t)->grab().toImage();
+            QCOMPARE(face.pixelColor(face.width() - 3, face.height() / 2),
+                     colourOf(ohmira::toleranceOption(t).back));
+        }
+    }
+
+    void bandImagesShowTheExactColours() {
+        for (int i = 0; i < ohmira::kColourCount; ++i) {
+            chooseAndRun({i, i, qMin(i, 6), 3});
+            for (int band = 1; band <= 3; ++band) {
+                const int shownIndex = band == 3 ? qMin(i, 6) : i;
+                auto* image = control<ImageBox>(QStringLiteral("CouleurA(%1)").arg(band));
+                const QImage pixels = image->grab().toImage();
+                QCOMPARE(pixels.pixelColor(pixels.width() / 2, 6),
+                         colourOf(ohmira::swatchColour(shownIndex)));
+            }
+        }
+    }
+
+    void controlsHaveFrenchAccessibleNames() {
+        const char* names[] = {"noir", "marron", "rouge", "orange", "jaune",
+                               "vert", "bleu", "violet", "gris", "blanc"};
+        for (int i = 0; i < 10; ++i) {
+            QCOMPARE(ribbon(1, i)->accessibleName(), QString::fromUtf8(names[i]));
+            QCOMPARE(ribbon(2, i)->accessibleDescription(), QStringLiteral("2e anneau"));
+        }
+        QCOMPARE(ribbon(3, 6)->accessibleDescription(), QStringLiteral("Multiplicateur"));
+        QCOMPARE(control<PictureBox>(QStringLiteral("imgQuitter"))->accessibleName(), QStringLiteral("Quitter"));
+        QCOMPARE(control<PictureBox>(QStringLiteral("imgAPropos"))->accessibleName(), QStringLiteral("A propos"));
+        QCOMPARE(control<PictureBox>(QStringLiteral("imgTutorama"))->accessibleName(), QStringLiteral("Tutorama"));
+        QAccessibleInterface* swatch = QAccessible::queryAccessibleInterface(ribbon(1, 4));
+        QVERIFY(swatch);
+        QCOMPARE(swatch->text(QAccessible::Name), QStringLiteral("jaune"));
+        QVERIFY(swatch->state().checkable);
+    }
+};
+
+QTEST_MAIN(TestFrmOhmira)
+#include "test_frm_ohmira.moc"
