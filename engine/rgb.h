@@ -1,0 +1,12 @@
+#pragma once
+
+namespace ohmira {
+
+struct Rgb {
+    int red;
+    int green;
+    int blue;
+    friend bool operator==(const Rgb&, const Rgb&) = default;
+};
+
+} // namespace ohmira

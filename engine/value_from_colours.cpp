@@ -1,0 +1,74 @@
+#include "value_from_colours.h"
+
+#include "colour_code.h"
+#include "number_text.h"
+
+#include <stdexcept>
+#include <string_view>
+
+namespace ohmira {
+namespace {
+
+void checkBand(const std::optional<int>& band, int count) {
+    if (band && (*band < 0 || *band >= count)) {
+        throw std::out_of_range("band value out of range");
+    }
+}
+
+std::string withoutLeadingBlanks(std::string text) {
+    text.erase(0, text.find_first_not_of(' '));
+    return text;
+}
+
+} // namespace
+
+ResultTexts resultTexts(const BandSelection& bands) {
+    checkBand(bands.first, kColourCount);
+    checkBand(bands.second, kColourCount);
+    checkBand(bands.multiplier, kMultiplierCount);
+
+    // The order of the double operations below decides the last bits of the limits.
+    int digits = 0;
+    if (bands.first) {
+        digits += 10 * *bands.first;
+    }
+    if (bands.second) {
+        digits += *bands.second;
+    }
+    double value = digits;
+    if (bands.multiplier) {
+        value *= multiplierFactor(*bands.multiplier);
+    }
+
+    const std::string_view toleranceText =
+        bands.tolerance ? toleranceOption(*bands.tolerance).text : std::string_view{};
+
+    double displayed = value;
+    std::string_view unitLetter;
+    if (value >= 1'000'000.0) {
+        displayed = value / 1'000'000.0;
+        unitLetter = "M";
+    } else if (value >= 1000.0) {
+        displayed = value / 1000.0;
+        unitLetter = "k";
+    }
+
+    std::string valueText = withoutLeadingBlanks(numberText(displayed));
+    valueText += unitLetter;
+
+    ResultTexts texts;
+    texts.result = valueText + "W \u00B1" + std::string(toleranceText) + "%";
+    texts.separator = "<x<";
+
+    const char last = valueText.back();
+    const std::string unitText = (last == 'M' || last == 'k') ? std::string{last, 'W'} : "W";
+
+    // The limits are worked out from the texts, as shown, not from the exact value.
+    const double shown = readLeadingNumber(valueText);
+    const double deviation = (readLeadingNumber(toleranceText) * shown) / 100.0;
+    texts.lower = numberText(shown - deviation) + unitText;
+    texts.upper = numberText(shown + deviation) + unitText;
+    return texts;
+}
+
+} // namespace ohmira

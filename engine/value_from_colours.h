@@ -1,0 +1,21 @@
+#pragma once
+
+#include "band_selection.h"
+
+#include <string>
+
+namespace ohmira {
+
+// The four texts of the main window's result line, UTF-8; "W" stands for the ohm sign.
+struct ResultTexts {
+    std::string result;    // "4.7kW ±5%"
+    std::string separator; // "<x<"
+    std::string lower;     // " 4.465kW"
+    std::string upper;     // " 4.935kW"
+};
+
+// Missing bands add nothing; a missing multiplier counts as 10^0, a missing tolerance as an
+// empty percentage. Throws std::out_of_range for a band value no swatch can give.
+ResultTexts resultTexts(const BandSelection& bands);
+
+} // namespace ohmira
