@@ -222,6 +222,7 @@ void frmOhmira::buildBandPanel() {
         button->setText(QString::fromUtf8(option.caption.data(), qsizetype(option.caption.size())));
         QPalette colours = button->palette();
         colours.setColor(QPalette::Window, colourOf(option.back));
+        colours.setColor(QPalette::Button, colourOf(option.back));
         colours.setColor(QPalette::WindowText, option.textColour
                                                    ? colourOf(*option.textColour)
                                                    : system_colours::buttonText());
@@ -494,6 +495,10 @@ void frmOhmira::hideLoadingNotice() {
 void frmOhmira::loadValueDialog() {
     if (!valueDialog_)
         valueDialog_ = new frmCalcC(*this, desktop_);
+}
+
+frmCalcC* frmOhmira::valueDialog() const {
+    return valueDialog_;
 }
 
 void frmOhmira::cmdCalcC_Click() {

@@ -33,7 +33,7 @@ public:
     // For the start-up.
     void hideLoadingNotice();
     void loadValueDialog(); // builds the value dialog, hidden, unless it is loaded already
-    frmCalcC* valueDialog() const { return valueDialog_; }
+    frmCalcC* valueDialog() const;
 
 private:
     void buildWindow();

@@ -22,7 +22,7 @@ QString path(const char* name) {
 // Paint for the tolerance band of each resistor picture: the option colours
 // would make a dull gold and a dark silver on a shaded body.
 constexpr std::array<const char*, ohmira::kToleranceCount> kToleranceBand = {
-    "#008000", "#804000", "#ff0000", "#c8a040", "#c0c0c8", "#000000"};
+    "#008000", "#804000", "#ff0000", "#d4a020", "#b8bcc8", "#000000"};
 
 // Band colours of the six icon frames (colour indices).
 constexpr std::array<std::array<int, 3>, 6> kIconBands = {{
@@ -35,7 +35,7 @@ constexpr std::array<std::array<int, 3>, 6> kIconBands = {{
 }};
 
 constexpr int kHelpCursorHotX = 16;
-constexpr int kHelpCursorHotY = 16;
+constexpr int kHelpCursorHotY = 26; // the dot of the question mark
 
 } // namespace
 

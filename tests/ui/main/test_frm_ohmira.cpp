@@ -394,8 +394,16 @@ private slots:
         for (int t = 0; t < 6; ++t)
             expected << QStringLiteral("opt4(%1)").arg(t);
         expected << "imgTutorama" << "picRésistance";
-        for (qsizetype i = 1; i < expected.size(); ++i)
-            QCOMPARE(control<QWidget>(expected[i - 1])->nextInFocusChain()->objectName(), expected[i]);
+        // The stops that Tab visits, in the order it visits them.
+        QStringList visited;
+        QWidget* start = control<QWidget>(expected.first());
+        QWidget* widget = start;
+        do {
+            if ((widget->focusPolicy() & Qt::TabFocus) && widget->window() == window.get())
+                visited << widget->objectName();
+            widget = widget->nextInFocusChain();
+        } while (widget != start);
+        QCOMPARE(visited, expected);
     }
 
     void ribbonsAndOptionsShowTheirExactColours() {

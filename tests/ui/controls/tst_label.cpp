@@ -1,0 +1,112 @@
+#include "label.h"
+#include "pixels.h"
+
+#include <QAccessible>
+#include <QTest>
+
+class TestLabel : public QObject {
+    Q_OBJECT
+
+private slots:
+    void captionAndShownText_data();
+    void captionAndShownText();
+    void symbolFaceSwitchedAfterTheCaption();
+    void windowsOwnAccessibleNameStays();
+    void captionIsPlainText();
+    void transparentWithItsOwnTextColour();
+};
+
+void TestLabel::captionAndShownText_data() {
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<bool>("symbolFace");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("ohms with the symbol face")
+        << QStringLiteral(" 4.7kW") << true << QStringLiteral(" 4.7kΩ");
+    QTest::newRow("megohms, two of them")
+        << QStringLiteral("1MW - 2MW") << true << QStringLiteral("1MΩ - 2MΩ");
+    QTest::newRow("ordinary face keeps W")
+        << QStringLiteral("4.7kW") << false << QStringLiteral("4.7kW");
+    QTest::newRow("nothing to change") << QStringLiteral("x") << true << QStringLiteral("x");
+}
+
+void TestLabel::captionAndShownText() {
+    QFETCH(QString, caption);
+    QFETCH(bool, symbolFace);
+    QFETCH(QString, shown);
+    Label label;
+    label.setSymbolFace(symbolFace);
+    label.setCaption(caption);
+
+    QCOMPARE(label.caption(), caption);
+    QCOMPARE(label.text(), shown);
+    QCOMPARE(label.accessibleName(), shown);
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(&label);
+    QVERIFY(accessible);
+    QCOMPARE(accessible->text(QAccessible::Name), shown);
+}
+
+void TestLabel::symbolFaceSwitchedAfterTheCaption() {
+    Label label;
+    label.setCaption(QStringLiteral("470W"));
+    QCOMPARE(label.text(), QStringLiteral("470W"));
+
+    label.setSymbolFace(true);
+    QCOMPARE(label.text(), QStringLiteral("470Ω"));
+    QCOMPARE(label.accessibleName(), QStringLiteral("470Ω"));
+
+    label.setSymbolFace(false);
+    QCOMPARE(label.text(), QStringLiteral("470W"));
+    QCOMPARE(label.caption(), QStringLiteral("470W"));
+}
+
+void TestLabel::windowsOwnAccessibleNameStays() {
+    Label label;
+    label.setCaption(QStringLiteral("10:05:09"));
+    label.setAccessibleName(QStringLiteral("Heure"));
+    label.setCaption(QStringLiteral("10:05:10"));
+
+    QCOMPARE(label.accessibleName(), QStringLiteral("Heure"));
+    QCOMPARE(label.text(), QStringLiteral("10:05:10"));
+}
+
+void TestLabel::captionIsPlainText() {
+    QWidget window;
+    window.resize(200, 40);
+    auto* plain = new Label(&window);
+    plain->setGeometry(0, 0, 200, 40);
+    plain->setTextColour(QColor(0, 0, 0));
+    plain->setCaption(QStringLiteral("<b>x</b>"));
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+
+    // The tags are drawn as characters, so the text is wider than a lone "x".
+    const QImage image = pixels::of(*plain);
+    const QRect drawn = pixels::boundingBox(image, pixels::isDark, image.rect());
+    QVERIFY(drawn.width() > plain->fontMetrics().horizontalAdvance(QStringLiteral("xx")));
+}
+
+void TestLabel::transparentWithItsOwnTextColour() {
+    QWidget window;
+    window.resize(200, 40);
+    QPalette green = window.palette();
+    green.setColor(QPalette::Window, QColor(0, 128, 0));
+    window.setPalette(green);
+    window.setAutoFillBackground(true);
+    auto* label = new Label(&window);
+    label->setGeometry(0, 0, 200, 40);
+    QFont large = label->font();
+    large.setPixelSize(24);
+    large.setBold(true);
+    label->setFont(large);
+    label->setTextColour(QColor(0, 0, 255));
+    label->setCaption(QStringLiteral("I"));
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+
+    const QImage image = pixels::of(*label);
+    QCOMPARE(image.pixelColor(190, 5), QColor(0, 128, 0));
+    QVERIFY(pixels::count(image, pixels::exactly(QColor(0, 0, 255)), image.rect()) > 0);
+}
+
+QTEST_MAIN(TestLabel)
+#include "tst_label.moc"

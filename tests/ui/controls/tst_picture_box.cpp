@@ -1,0 +1,276 @@
+#include "image_box.h"
+#include "picture_box.h"
+#include "pixels.h"
+
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QSignalSpy>
+#include <QTest>
+
+namespace {
+
+const QColor kGreen(0, 128, 0);
+const QColor kRed(255, 0, 0);
+
+// A window that notes the keys its children pass on.
+class KeyWatchingWindow : public QWidget {
+public:
+    QList<int> keysPressed;
+    QList<int> keysReleased;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override { keysPressed.append(event->key()); }
+    void keyReleaseEvent(QKeyEvent* event) override { keysReleased.append(event->key()); }
+};
+
+void paintGreen(QWidget& window) {
+    QPalette colours = window.palette();
+    colours.setColor(QPalette::Window, kGreen);
+    window.setPalette(colours);
+    window.setAutoFillBackground(true);
+}
+
+Picture redSquare() {
+    return Picture::fromSvg(QStringLiteral(":/test/square.svg"));
+}
+
+} // namespace
+
+class TestPictureBox : public QObject {
+    Q_OBJECT
+
+private slots:
+    void leftClickEmitsClickedAndMouseSignals();
+    void otherButtonsOnlyReportTheMouse_data();
+    void otherButtonsOnlyReportTheMouse();
+    void movesAreReportedWithTheirPosition();
+    void spaceAndEnterDoNothingAndGoToTheWindow_data();
+    void spaceAndEnterDoNothingAndGoToTheWindow();
+    void imageOnTopKeepsTheClickToItself();
+    void pictureSitsTopLeftInsideTheBorder_data();
+    void pictureSitsTopLeftInsideTheBorder();
+    void imageStretchesOrKeepsItsSize_data();
+    void imageStretchesOrKeepsItsSize();
+    void neitherTakesTheFocusByDefault();
+};
+
+void TestPictureBox::leftClickEmitsClickedAndMouseSignals() {
+    QWidget window;
+    window.resize(200, 100);
+    auto* box = new PictureBox(&window);
+    box->setGeometry(10, 10, 100, 60);
+    QSignalSpy clicked(box, &PictureBox::clicked);
+    QSignalSpy pressed(box, &PictureBox::mousePressed);
+    QSignalSpy released(box, &PictureBox::mouseReleased);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+
+    QTest::mouseClick(box, Qt::LeftButton, Qt::NoModifier, QPoint(30, 20));
+
+    QCOMPARE(clicked.count(), 1);
+    QCOMPARE(pressed.count(), 1);
+    QCOMPARE(pressed.at(0).at(0).value<Qt::MouseButton>(), Qt::LeftButton);
+    QCOMPARE(pressed.at(0).at(1).value<Qt::MouseButtons>(), Qt::MouseButtons(Qt::LeftButton));
+    QCOMPARE(pressed.at(0).at(2).toPointF(), QPointF(30, 20));
+    QCOMPARE(released.count(), 1);
+    QCOMPARE(released.at(0).at(0).value<Qt::MouseButton>(), Qt::LeftButton);
+    QCOMPARE(released.at(0).at(1).value<Qt::MouseButtons>(), Qt::MouseButtons());
+    QCOMPARE(released.at(0).at(2).toPointF(), QPointF(30, 20));
+}
+
+void TestPictureBox::otherButtonsOnlyReportTheMouse_data() {
+    QTest::addColumn<Qt::MouseButton>("button");
+    QTest::newRow("right") << Qt::RightButton;
+    QTest::newRow("middle") << Qt::MiddleButton;
+}
+
+void TestPictureBox::otherButtonsOnlyReportTheMouse() {
+    QFETCH(Qt::MouseButton, button);
+    QWidget window;
+    window.resize(200, 100);
+    auto* outer = new PictureBox(&window);
+    outer->setGeometry(0, 0, 200, 100);
+    auto* box = new PictureBox(outer);
+    box->setGeometry(10, 10, 100, 60);
+    QSignalSpy clicked(box, &PictureBox::clicked);
+    QSignalSpy pressed(box, &PictureBox::mousePressed);
+    QSignalSpy outerPressed(outer, &PictureBox::mousePressed);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+
+    QTest::mouseClick(box, button, Qt::NoModifier, QPoint(5, 6));
+
+    QCOMPARE(clicked.count(), 0);
+    QCOMPARE(pressed.count(), 1);
+    QCOMPARE(pressed.at(0).at(0).value<Qt::MouseButton>(), button);
+    QCOMPARE(pressed.at(0).at(2).toPointF(), QPointF(5, 6));
+    // The press was the inner box's: the one it lies on hears nothing.
+    QCOMPARE(outerPressed.count(), 0);
+}
+
+void TestPictureBox::movesAreReportedWithTheirPosition() {
+    QWidget window;
+    window.resize(200, 100);
+    auto* box = new PictureBox(&window);
+    box->setGeometry(10, 10, 100, 60);
+    QSignalSpy moved(box, &PictureBox::mouseMoved);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+
+    QMouseEvent move(QEvent::MouseMove, QPointF(40, 25), box->mapToGlobal(QPointF(40, 25)),
+                     Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(box, &move);
+
+    QCOMPARE(moved.count(), 1);
+    QCOMPARE(moved.at(0).at(0).value<Qt::MouseButtons>(), Qt::MouseButtons(Qt::LeftButton));
+    QCOMPARE(moved.at(0).at(1).toPointF(), QPointF(40, 25));
+}
+
+void TestPictureBox::spaceAndEnterDoNothingAndGoToTheWindow_data() {
+    QTest::addColumn<Qt::Key>("key");
+    QTest::newRow("space") << Qt::Key_Space;
+    QTest::newRow("return") << Qt::Key_Return;
+    QTest::newRow("enter") << Qt::Key_Enter;
+}
+
+void TestPictureBox::spaceAndEnterDoNothingAndGoToTheWindow() {
+    QFETCH(Qt::Key, key);
+    KeyWatchingWindow window;
+    window.resize(200, 100);
+    auto* box = new PictureBox(&window);
+    box->setGeometry(10, 10, 100, 60);
+    box->setFocusPolicy(Qt::StrongFocus);
+    QSignalSpy clicked(box, &PictureBox::clicked);
+    window.show();
+    window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    box->setFocus(Qt::TabFocusReason);
+    QVERIFY(box->hasFocus());
+
+    QTest::keyClick(box, key);
+
+    QCOMPARE(clicked.count(), 0);
+    QVERIFY(!box->isDown());
+    QCOMPARE(window.keysPressed, QList<int>{key});
+    QCOMPARE(window.keysReleased, QList<int>{key});
+}
+
+void TestPictureBox::imageOnTopKeepsTheClickToItself() {
+    QWidget window;
+    window.resize(200, 100);
+    auto* box = new PictureBox(&window);
+    box->setGeometry(0, 0, 200, 100);
+    auto* image = new ImageBox(box);
+    image->setGeometry(10, 10, 30, 30);
+    QSignalSpy boxClicked(box, &PictureBox::clicked);
+    QSignalSpy boxPressed(box, &PictureBox::mousePressed);
+    QSignalSpy imageClicked(image, &ImageBox::clicked);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+
+    QTest::mouseClick(image, Qt::LeftButton, Qt::NoModifier, QPoint(15, 15));
+    QCOMPARE(imageClicked.count(), 1);
+    QCOMPARE(boxClicked.count(), 0);
+    QCOMPARE(boxPressed.count(), 0);
+
+    QTest::mouseClick(image, Qt::RightButton, Qt::NoModifier, QPoint(15, 15));
+    QCOMPARE(imageClicked.count(), 1);
+    QCOMPARE(boxPressed.count(), 0);
+
+    QTest::mouseClick(box, Qt::LeftButton, Qt::NoModifier, QPoint(150, 60));
+    QCOMPARE(boxClicked.count(), 1);
+    QCOMPARE(imageClicked.count(), 1);
+}
+
+void TestPictureBox::pictureSitsTopLeftInsideTheBorder_data() {
+    QTest::addColumn<bool>("border");
+    QTest::addColumn<QColor>("back");
+    QTest::newRow("border, transparent") << true << QColor();
+    QTest::newRow("no border, transparent") << false << QColor();
+    QTest::newRow("border, blue back") << true << QColor(0, 0, 255);
+    QTest::newRow("no border, white back") << false << QColor(255, 255, 255);
+}
+
+void TestPictureBox::pictureSitsTopLeftInsideTheBorder() {
+    QFETCH(bool, border);
+    QFETCH(QColor, back);
+    QWidget window;
+    window.resize(100, 60);
+    paintGreen(window);
+    auto* box = new PictureBox(&window);
+    box->setGeometry(10, 10, 40, 30);
+    box->setPicture(redSquare());
+    box->setBorder(border);
+    box->setBackColour(back);
+    QCOMPARE(box->hasBorder(), border);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+
+    const QImage image = pixels::of(window).copy(box->geometry());
+    const int inset = border ? 1 : 0;
+    const QRect square = pixels::boundingBox(image, pixels::exactly(kRed), image.rect());
+    QCOMPARE(square, QRect(inset, inset, 10, 10));
+    if (border) {
+        QCOMPARE(image.pixelColor(0, 0), QColor(0, 0, 0));
+        QCOMPARE(image.pixelColor(39, 29), QColor(0, 0, 0));
+    }
+    const QColor shown = back.isValid() ? back : kGreen;
+    QCOMPARE(image.pixelColor(25, 20), shown);
+}
+
+void TestPictureBox::imageStretchesOrKeepsItsSize_data() {
+    QTest::addColumn<bool>("stretch");
+    QTest::addColumn<bool>("border");
+    QTest::addColumn<QRect>("red");
+    QTest::newRow("natural size") << false << false << QRect(0, 0, 10, 10);
+    QTest::newRow("natural size in a border") << false << true << QRect(1, 1, 10, 10);
+    QTest::newRow("stretched") << true << false << QRect(0, 0, 40, 30);
+    QTest::newRow("stretched in a border") << true << true << QRect(1, 1, 38, 28);
+}
+
+void TestPictureBox::imageStretchesOrKeepsItsSize() {
+    QFETCH(bool, stretch);
+    QFETCH(bool, border);
+    QFETCH(QRect, red);
+    QWidget window;
+    window.resize(100, 60);
+    paintGreen(window);
+    auto* image = new ImageBox(&window);
+    image->setGeometry(10, 10, 40, 30);
+    image->setPicture(redSquare());
+    image->setStretch(stretch);
+    image->setBorder(border);
+    QCOMPARE(image->stretch(), stretch);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+
+    const QImage shown = pixels::of(window).copy(image->geometry());
+    QCOMPARE(pixels::boundingBox(shown, pixels::exactly(kRed), shown.rect()), red);
+    QCOMPARE(shown.pixelColor(0, 0), border ? QColor(0, 0, 0) : kRed);
+    if (!stretch)
+        QCOMPARE(shown.pixelColor(25, 20), kGreen);
+}
+
+void TestPictureBox::neitherTakesTheFocusByDefault() {
+    QWidget window;
+    auto* first = new QLineEdit(&window);
+    auto* box = new PictureBox(&window);
+    auto* image = new ImageBox(&window);
+    auto* last = new QLineEdit(&window);
+    first->setGeometry(0, 0, 80, 20);
+    box->setGeometry(0, 25, 80, 20);
+    image->setGeometry(0, 50, 80, 20);
+    last->setGeometry(0, 75, 80, 20);
+    window.show();
+    window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    first->setFocus(Qt::OtherFocusReason);
+
+    QTest::keyClick(first, Qt::Key_Tab);
+    QVERIFY(last->hasFocus());
+    QTest::mouseClick(box, Qt::LeftButton);
+    QVERIFY(last->hasFocus());
+}
+
+QTEST_MAIN(TestPictureBox)
+#include "tst_picture_box.moc"

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QColor>
+#include <QRect>
+
+class QPainter;
+
+// The shades of the grey 3-D look, fixed rather than taken from the palette: a
+// desktop theme must not turn a 128 grey shadow into something else.
+namespace classic {
+
+inline QColor highlight() {
+    return QColor(255, 255, 255);
+}
+inline QColor shadow() {
+    return QColor(128, 128, 128);
+}
+inline QColor edge() {
+    return QColor(0, 0, 0);
+}
+
+// [width] rings just inside [outer], top and left in one colour, bottom and right in
+// the other; returns what is left inside them.
+QRect drawBevel(QPainter& painter, const QRect& outer, int width, const QColor& topLeft,
+                const QColor& bottomRight);
+
+// A one-pixel frame along the inside of [outer].
+void drawFrame(QPainter& painter, const QRect& outer, const QColor& colour);
+
+// Every other pixel along the inside of [outer], the way focus was always shown.
+void drawDottedFrame(QPainter& painter, const QRect& outer, const QColor& colour);
+
+// White on dark colours, black on light ones.
+QColor contrastingColour(const QColor& back);
+
+} // namespace classic

@@ -1,0 +1,37 @@
+#include "label.h"
+
+#include "symbol_text.h"
+
+#include <QPalette>
+
+Label::Label(QWidget* parent) : QLabel(parent) {
+    setTextFormat(Qt::PlainText);
+}
+
+void Label::setCaption(const QString& caption) {
+    if (caption == caption_)
+        return;
+    caption_ = caption;
+    showCaption();
+}
+
+void Label::setSymbolFace(bool on) {
+    if (on == symbolFace_)
+        return;
+    symbolFace_ = on;
+    showCaption();
+}
+
+void Label::setTextColour(const QColor& colour) {
+    if (palette().color(QPalette::WindowText) == colour)
+        return;
+    QPalette colours = palette();
+    colours.setColor(QPalette::WindowText, colour);
+    setPalette(colours);
+}
+
+void Label::showCaption() {
+    const QString shown = symbolFace_ ? symbolDisplayText(caption_) : caption_;
+    setText(shown);
+    accessibleCaption_.update(*this, shown);
+}

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "accessible_caption.h"
+
+#include <QLabel>
+
+// A label that keeps the caption the program wrote; text() is what is shown.
+// Transparent, and plain text: a "<" in a caption is just a "<".
+class Label : public QLabel {
+    Q_OBJECT
+public:
+    explicit Label(QWidget* parent = nullptr);
+
+    QString caption() const { return caption_; }
+    void setCaption(const QString& caption);
+    // Shows "W" as "Ω"; the accessible name follows the shown text.
+    bool symbolFace() const { return symbolFace_; }
+    void setSymbolFace(bool on);
+    void setTextColour(const QColor& colour);
+
+private:
+    void showCaption();
+
+    QString caption_;
+    bool symbolFace_ = false;
+    AccessibleCaption accessibleCaption_;
+};

@@ -1,0 +1,110 @@
+#include "picture_box.h"
+
+#include "classic_look.h"
+
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+
+namespace {
+
+bool isActivationKey(const QKeyEvent& event) {
+    switch (event.key()) {
+    case Qt::Key_Space:
+    case Qt::Key_Select:
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        return true;
+    default:
+        return false;
+    }
+}
+
+} // namespace
+
+PictureBox::PictureBox(QWidget* parent) : QAbstractButton(parent) {
+    setFocusPolicy(Qt::NoFocus);
+    // Moves without a button held are reported too.
+    setMouseTracking(true);
+}
+
+void PictureBox::setPicture(const Picture& picture) {
+    if (picture == picture_)
+        return;
+    picture_ = picture;
+    update();
+}
+
+void PictureBox::setBorder(bool on) {
+    if (on == border_)
+        return;
+    border_ = on;
+    update();
+}
+
+void PictureBox::setBackColour(const QColor& colour) {
+    if (colour == backColour_)
+        return;
+    backColour_ = colour;
+    update();
+}
+
+void PictureBox::repaintNow() {
+    repaint();
+}
+
+void PictureBox::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    if (backColour_.isValid())
+        painter.fillRect(rect(), backColour_);
+    drawPicture(painter, drawBorder(painter));
+}
+
+QRect PictureBox::drawBorder(QPainter& painter) const {
+    if (!border_)
+        return rect();
+    classic::drawFrame(painter, rect(), classic::edge());
+    return rect().adjusted(1, 1, -1, -1);
+}
+
+void PictureBox::drawPicture(QPainter& painter, const QRect& inside) const {
+    if (picture_.isNull() || inside.isEmpty())
+        return;
+    painter.save();
+    painter.setClipRect(inside);
+    picture_.paint(painter, QRectF(inside.topLeft(), QSizeF(picture_.size())));
+    painter.restore();
+}
+
+void PictureBox::keyPressEvent(QKeyEvent* event) {
+    if (isActivationKey(*event))
+        QWidget::keyPressEvent(event);
+    else
+        QAbstractButton::keyPressEvent(event);
+}
+
+void PictureBox::keyReleaseEvent(QKeyEvent* event) {
+    if (isActivationKey(*event))
+        QWidget::keyReleaseEvent(event);
+    else
+        QAbstractButton::keyReleaseEvent(event);
+}
+
+void PictureBox::mousePressEvent(QMouseEvent* event) {
+    emit mousePressed(event->button(), event->buttons(), event->position());
+    QAbstractButton::mousePressEvent(event);
+    // Every button's events are ours, as the signals say; none go on to the parent.
+    event->accept();
+}
+
+void PictureBox::mouseMoveEvent(QMouseEvent* event) {
+    emit mouseMoved(event->buttons(), event->position());
+    QAbstractButton::mouseMoveEvent(event);
+    event->accept();
+}
+
+void PictureBox::mouseReleaseEvent(QMouseEvent* event) {
+    emit mouseReleased(event->button(), event->buttons(), event->position());
+    QAbstractButton::mouseReleaseEvent(event);
+    event->accept();
+}

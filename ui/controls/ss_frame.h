@@ -1,0 +1,15 @@
+#pragma once
+
+#include <QFrame>
+
+// A caption-less etched frame that groups option buttons. The parent shows through.
+class SSFrame : public QFrame {
+public:
+    explicit SSFrame(QWidget* parent = nullptr);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    void drawEtching(QPainter& painter) const;
+};
