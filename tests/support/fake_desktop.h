@@ -33,7 +33,11 @@ public:
         if (onMessage)
             onMessage(messages.last());
     }
-    void processPendingEvents() override { ++pendingEventRuns; }
+    void processPendingEvents() override {
+        ++pendingEventRuns;
+        if (onPendingEvents)
+            onPendingEvents();
+    }
     void endProgram() override { ++programEnds; }
     void openAddress(const QUrl& address) override { openedAddresses.append(address); }
     QDateTime now() const override { return clock; }
@@ -45,6 +49,7 @@ public:
     QList<Message> messages;
     std::function<void(const Message&)> onMessage;
     int pendingEventRuns = 0;
+    std::function<void()> onPendingEvents;
     int programEnds = 0;
     QList<QUrl> openedAddresses;
     QDateTime clock{QDate(2026, 12, 5), QTime(14, 5, 9)};
