@@ -9,7 +9,6 @@
 #include <QString>
 #include <QUrl>
 #include <QWidget>
-
 #include <functional>
 
 // Records what the program asks of the desktop. Message boxes return at once;

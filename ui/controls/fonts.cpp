@@ -19,7 +19,7 @@ QString familyOf(Typeface face) {
 QFont layoutFont(Typeface face, qreal points, int style) {
     QFont font(familyOf(face));
     font.setStyleHint(face == Typeface::MsSerif || face == Typeface::Symbol ? QFont::Serif
-                                                                           : QFont::SansSerif);
+                                                                            : QFont::SansSerif);
     font.setPointSizeF(points);
     font.setBold(style & Bold);
     font.setItalic(style & Italic);

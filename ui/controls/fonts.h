@@ -6,8 +6,8 @@
 enum class Typeface {
     MsSansSerif, // -> Liberation Sans (metric-compatible with Arial)
     Arial,
-    MsSerif,     // -> Liberation Serif
-    Symbol,      // the result displays: Ω is drawn from an ordinary serif face
+    MsSerif, // -> Liberation Serif
+    Symbol,  // the result displays: Ω is drawn from an ordinary serif face
 };
 
 enum FontStyle { Regular = 0, Bold = 1, Italic = 2, Underline = 4 };

@@ -5,7 +5,6 @@
 #include <QRectF>
 #include <QSize>
 #include <QString>
-
 #include <memory>
 
 class QImage;

@@ -8,6 +8,8 @@
 
 namespace {
 
+constexpr int kFocusInset = 2;
+
 bool isActivationKey(const QKeyEvent& event) {
     switch (event.key()) {
     case Qt::Key_Space:
@@ -57,7 +59,13 @@ void PictureBox::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     if (backColour_.isValid())
         painter.fillRect(rect(), backColour_);
-    drawPicture(painter, drawBorder(painter));
+    const QRect inside = drawBorder(painter);
+    drawPicture(painter, inside);
+    // Pictures that take the keyboard show where it is, like any button.
+    if (hasFocus())
+        classic::drawDottedFrame(
+            painter, inside.adjusted(kFocusInset, kFocusInset, -kFocusInset, -kFocusInset),
+            Qt::black);
 }
 
 QRect PictureBox::drawBorder(QPainter& painter) const {

@@ -5,7 +5,6 @@
 #include <QDesktopServices>
 #include <QMessageBox>
 #include <QUrl>
-
 #include <cstdlib>
 
 void QtDesktop::setPointer(Pointer pointer) {
@@ -27,8 +26,8 @@ void QtDesktop::message(QWidget* parent, const QString& text, Icon icon) {
     static constexpr QMessageBox::Icon kIcons[] = {QMessageBox::NoIcon, QMessageBox::Information,
                                                    QMessageBox::Warning, QMessageBox::Critical,
                                                    QMessageBox::Question};
-    QMessageBox box(kIcons[static_cast<int>(icon)], QStringLiteral("Ohmira"), text,
-                    QMessageBox::Ok, parent);
+    QMessageBox box(kIcons[static_cast<int>(icon)], QStringLiteral("Ohmira"), text, QMessageBox::Ok,
+                    parent);
     // A message box is no time for an hourglass.
     const bool wasBusy = busy_;
     setPointer(Pointer::Normal);

@@ -7,9 +7,17 @@
 // The desktop's own colours for the roles the layouts name.
 namespace system_colours {
 
-inline QColor buttonFace() { return QApplication::palette().color(QPalette::Button); }
-inline QColor buttonText() { return QApplication::palette().color(QPalette::ButtonText); }
-inline QColor windowBackground() { return QApplication::palette().color(QPalette::Base); }
-inline QColor windowText() { return QApplication::palette().color(QPalette::Text); }
+inline QColor buttonFace() {
+    return QApplication::palette().color(QPalette::Button);
+}
+inline QColor buttonText() {
+    return QApplication::palette().color(QPalette::ButtonText);
+}
+inline QColor windowBackground() {
+    return QApplication::palette().color(QPalette::Base);
+}
+inline QColor windowText() {
+    return QApplication::palette().color(QPalette::Text);
+}
 
 } // namespace system_colours

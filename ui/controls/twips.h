@@ -10,7 +10,8 @@ namespace twips {
 inline constexpr int kPerPixel = 15;
 
 constexpr int toPixels(int value) {
-    return value >= 0 ? (value + kPerPixel / 2) / kPerPixel : -((-value + kPerPixel / 2) / kPerPixel);
+    return value >= 0 ? (value + kPerPixel / 2) / kPerPixel
+                      : -((-value + kPerPixel / 2) / kPerPixel);
 }
 
 constexpr QRect rect(int left, int top, int width, int height) {

@@ -223,9 +223,8 @@ void frmOhmira::buildBandPanel() {
         QPalette colours = button->palette();
         colours.setColor(QPalette::Window, colourOf(option.back));
         colours.setColor(QPalette::Button, colourOf(option.back));
-        colours.setColor(QPalette::WindowText, option.textColour
-                                                   ? colourOf(*option.textColour)
-                                                   : system_colours::buttonText());
+        colours.setColor(QPalette::WindowText, option.textColour ? colourOf(*option.textColour)
+                                                                 : system_colours::buttonText());
         button->setPalette(colours);
         button->setAutoFillBackground(true);
         button->setChecked(t == ohmira::kInitialTolerance);
@@ -262,8 +261,8 @@ void frmOhmira::buildCommandRow() {
     PictureButton buttons[] = {
         {imgQuitter, imgQuitterUp, imgQuitterDn, "imgQuitter", 120, 1215, main_pictures::quitUp(),
          main_pictures::quitDown(), "Quitter"},
-        {imgAPropos, imgAProposUp, imgAProposDn, "imgAPropos", 1440, 1335,
-         main_pictures::aboutUp(), main_pictures::aboutDown(), "A propos"},
+        {imgAPropos, imgAProposUp, imgAProposDn, "imgAPropos", 1440, 1335, main_pictures::aboutUp(),
+         main_pictures::aboutDown(), "A propos"},
     };
     for (auto& b : buttons) {
         const QString name = QString::fromUtf8(b.name);
@@ -280,21 +279,26 @@ void frmOhmira::buildCommandRow() {
     connect(imgQuitter, &PictureBox::clicked, this, [this] { imgQuitter_Click(); });
     connect(imgAPropos, &PictureBox::clicked, this, [this] { imgAPropos_Click(); });
 
-    cmdCalcV = make<SSCommand>(client, QStringLiteral("cmdCalcV"), twips::rect(2880, 4440, 1695, 705));
+    cmdCalcV =
+        make<SSCommand>(client, QStringLiteral("cmdCalcV"), twips::rect(2880, 4440, 1695, 705));
     cmdCalcV->setText(QStringLiteral("Calculer &valeur"));
     cmdCalcV->setEnabled(false);
-    cmdCalcC = make<SSCommand>(client, QStringLiteral("cmdCalcC"), twips::rect(4680, 4440, 1695, 705));
+    cmdCalcC =
+        make<SSCommand>(client, QStringLiteral("cmdCalcC"), twips::rect(4680, 4440, 1695, 705));
     cmdCalcC->setText(QStringLiteral("Calculer &couleur"));
     for (SSCommand* command : {cmdCalcV, cmdCalcC}) {
         // Ordinary command buttons: the outline simply follows the focus.
-        connect(command, &SSCommand::gotFocus, command, [command] { command->setFocusOutline(true); });
-        connect(command, &SSCommand::lostFocus, command, [command] { command->setFocusOutline(false); });
+        connect(command, &SSCommand::gotFocus, command,
+                [command] { command->setFocusOutline(true); });
+        connect(command, &SSCommand::lostFocus, command,
+                [command] { command->setFocusOutline(false); });
     }
     cmdCalcV->setDefault(true);
     connect(cmdCalcV, &SSCommand::clicked, this, [this] { cmdCalcV_Click(); });
     connect(cmdCalcC, &SSCommand::clicked, this, [this] { cmdCalcC_Click(); });
 
-    lblRésultat = make<SSPanel>(client, QStringLiteral("lblRésultat"), twips::rect(6480, 4440, 2415, 495));
+    lblRésultat =
+        make<SSPanel>(client, QStringLiteral("lblRésultat"), twips::rect(6480, 4440, 2415, 495));
     lblRésultat->setCaptionAlignment(SSPanel::CaptionAlignment::RightMiddle);
     lblRésultat->setFont(layoutFont(Typeface::Symbol, 18, Bold));
     lblRésultat->setSymbolFace(true);
@@ -315,10 +319,12 @@ void frmOhmira::buildCommandRow() {
     const QFont bounds = layoutFont(Typeface::Symbol, 9.75, Bold);
     const QFont windowFont = font();
     Line lines[] = {
-        {lblValeurInf, "lblValeurInf", twips::rect(6000, 4920, 1560, 300), Qt::AlignRight, bounds, true},
+        {lblValeurInf, "lblValeurInf", twips::rect(6000, 4920, 1560, 300), Qt::AlignRight, bounds,
+         true},
         {lblX, "lblX", twips::rect(7560, 4920, 375, 270), Qt::AlignLeft,
          layoutFont(Typeface::MsSansSerif, 9.75), false},
-        {lblValeurSup, "lblValeurSup", twips::rect(7800, 4920, 1455, 300), Qt::AlignLeft, bounds, true},
+        {lblValeurSup, "lblValeurSup", twips::rect(7800, 4920, 1455, 300), Qt::AlignLeft, bounds,
+         true},
         {lblDate, "lblDate", twips::rect(1440, 5250, 3015, 195), Qt::AlignLeft, windowFont, false},
         {lblHeure, "lblHeure", twips::rect(4680, 5250, 885, 195), Qt::AlignLeft, windowFont, false},
     };
@@ -344,8 +350,8 @@ void frmOhmira::buildPictureStores() {
         picIcone[i]->setPicture(main_pictures::iconFrame(i));
         picIcone[i]->hide();
     }
-    for (PictureBox* store : {imgQuitterUp, imgQuitterDn, imgAProposUp, imgAProposDn, imgTutoramaUp,
-                              imgTutoramaDn})
+    for (PictureBox* store :
+         {imgQuitterUp, imgQuitterDn, imgAProposUp, imgAProposDn, imgTutoramaUp, imgTutoramaDn})
         store->hide();
     for (PictureBox* shown : {imgQuitter, imgAPropos, imgTutorama}) {
         shown->setBorder(true);
@@ -375,8 +381,8 @@ void frmOhmira::buildMenus() {
     mnuTutorama = item(Menu_Ohmira, "mnuTutorama", QStringLiteral("&Tutorama"),
                        [this] { picRésistance_Click(); });
     Menu_Ohmira->addSeparator()->setObjectName(QStringLiteral("mnuSeparateur"));
-    mnuQuitter = item(Menu_Ohmira, "mnuQuitter", QStringLiteral("&Quitter"),
-                      [this] { imgQuitter_Click(); });
+    mnuQuitter =
+        item(Menu_Ohmira, "mnuQuitter", QStringLiteral("&Quitter"), [this] { imgQuitter_Click(); });
     mnuAide = item(Menu_Aide, "mnuAide", QStringLiteral("&Aide"), [this] { mnuAide_Click(); });
     mnuAide->setShortcut(Qt::Key_F1);
     mnuAide->setShortcutContext(Qt::WindowShortcut);
@@ -540,13 +546,13 @@ void frmOhmira::imgQuitter_Click() {
 
 void frmOhmira::mnuAide_Click() {
     const QString lineBreak = QStringLiteral("\r\n");
-    desktop_.message(this,
-                     QStringLiteral("   Pour connaître la valeur correspondant à un code couleur,") +
-                         lineBreak +
-                         QStringLiteral("entrez d 'abord ce code couleur grâce aux boutons d "
-                                        "'options,") +
-                         lineBreak + QStringLiteral("puis cliquez sur «Calculer Valeur»."),
-                     Desktop::Icon::None);
+    desktop_.message(
+        this,
+        QStringLiteral("   Pour connaître la valeur correspondant à un code couleur,") + lineBreak +
+            QStringLiteral("entrez d 'abord ce code couleur grâce aux boutons d "
+                           "'options,") +
+            lineBreak + QStringLiteral("puis cliquez sur «Calculer Valeur»."),
+        Desktop::Icon::None);
 }
 
 bool frmOhmira::Form_KeyDown(int keyCode, int shift) {

@@ -5,7 +5,6 @@
 #include <QColor>
 #include <QImage>
 #include <QPixmap>
-
 #include <array>
 
 namespace main_pictures {
@@ -40,18 +39,18 @@ constexpr int kHelpCursorHotY = 26; // the dot of the question mark
 } // namespace
 
 Picture resistor(int toleranceChoice) {
-    return Picture::fromSvg(path("resistor"),
-                            {{QStringLiteral("@TOLERANCE@"),
-                              QLatin1String(kToleranceBand.at(toleranceChoice))}});
+    return Picture::fromSvg(
+        path("resistor"),
+        {{QStringLiteral("@TOLERANCE@"), QLatin1String(kToleranceBand.at(toleranceChoice))}});
 }
 
 Picture tick(int colourIndex) {
     const auto back = ohmira::swatchColour(colourIndex);
     const bool dark = back == ohmira::Rgb{0, 0, 0};
-    return Picture::fromSvg(path("tick"), {{QStringLiteral("@BACK@"), hex(back)},
-                                           {QStringLiteral("@INK@"),
-                                            dark ? QStringLiteral("#ffffff")
-                                                 : QStringLiteral("#000000")}});
+    return Picture::fromSvg(
+        path("tick"),
+        {{QStringLiteral("@BACK@"), hex(back)},
+         {QStringLiteral("@INK@"), dark ? QStringLiteral("#ffffff") : QStringLiteral("#000000")}});
 }
 
 Picture bandStrip() {
@@ -66,12 +65,24 @@ Picture iconFrame(int frame) {
                              {QStringLiteral("@BAND3@"), hex(ohmira::swatchColour(bands[2]))}});
 }
 
-Picture quitUp() { return Picture::fromSvg(path("quit_up")); }
-Picture quitDown() { return Picture::fromSvg(path("quit_down")); }
-Picture aboutUp() { return Picture::fromSvg(path("about_up")); }
-Picture aboutDown() { return Picture::fromSvg(path("about_down")); }
-Picture tutoramaUp() { return Picture::fromSvg(path("tutorama_up")); }
-Picture tutoramaDown() { return Picture::fromSvg(path("tutorama_down")); }
+Picture quitUp() {
+    return Picture::fromSvg(path("quit_up"));
+}
+Picture quitDown() {
+    return Picture::fromSvg(path("quit_down"));
+}
+Picture aboutUp() {
+    return Picture::fromSvg(path("about_up"));
+}
+Picture aboutDown() {
+    return Picture::fromSvg(path("about_down"));
+}
+Picture tutoramaUp() {
+    return Picture::fromSvg(path("tutorama_up"));
+}
+Picture tutoramaDown() {
+    return Picture::fromSvg(path("tutorama_down"));
+}
 
 QIcon iconOf(const Picture& picture) {
     QIcon icon;

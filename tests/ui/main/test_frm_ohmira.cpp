@@ -13,7 +13,6 @@
 #include <QMenu>
 #include <QRadioButton>
 #include <QtTest>
-
 #include <memory>
 
 namespace {
@@ -90,7 +89,8 @@ private slots:
     void cleanup() { window.reset(); }
 
     void startsAsLaidOut() {
-        QCOMPARE(window->windowTitle(), QStringLiteral("Calcul de la valeur ohmique des résistances"));
+        QCOMPARE(window->windowTitle(),
+                 QStringLiteral("Calcul de la valeur ohmique des résistances"));
         for (int row = 1; row <= 3; ++row)
             for (int i = 0; i < (row == 3 ? 7 : 10); ++i)
                 QVERIFY(!ribbon(row, i)->isPressed());
@@ -131,7 +131,8 @@ private slots:
     void controlsSitWhereLaidOut_data() {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QRect>("geometry");
-        QTest::newRow("resistor overhangs both sides") << "picRésistance" << QRect(-14, 2, 631, 104);
+        QTest::newRow("resistor overhangs both sides")
+            << "picRésistance" << QRect(-14, 2, 631, 104);
         QTest::newRow("loading notice") << "lblChargement" << QRect(200, 37, 230, 35);
         QTest::newRow("first band image") << "CouleurA(1)" << QRect(224, 14, 19, 77);
         QTest::newRow("third band image") << "CouleurA(3)" << QRect(376, 14, 19, 77);
@@ -164,20 +165,48 @@ private slots:
         QTest::addColumn<QString>("shown");
         QTest::addColumn<QString>("lower");
         QTest::addColumn<QString>("upper");
-        QTest::newRow("yellow violet red gold") << 4 << 7 << 2 << 3 << "4.7kW ±5%" << " 4.465kW" << " 4.935kW";
-        QTest::newRow("yellow violet brown brown") << 4 << 7 << 1 << 1 << "470W ±1%" << " 465.3W" << " 474.7W";
-        QTest::newRow("brown black black green") << 1 << 0 << 0 << 0 << "10W ±0.5%" << " 9.95W" << " 10.05W";
-        QTest::newRow("1k silver") << 1 << 0 << 2 << 4 << "1kW ±10%" << " .9kW" << " 1.1kW";
-        QTest::newRow("1k none") << 1 << 0 << 2 << 5 << "1kW ±20%" << " .8kW" << " 1.2kW";
-        QTest::newRow("10k gold") << 1 << 0 << 3 << 3 << "10kW ±5%" << " 9.5kW" << " 10.5kW";
-        QTest::newRow("680k green") << 6 << 8 << 4 << 0 << "680kW ±0.5%" << " 676.6kW" << " 683.4kW";
-        QTest::newRow("2.2M silver") << 2 << 2 << 5 << 4 << "2.2MW ±10%" << " 1.98MW" << " 2.42MW";
-        QTest::newRow("99M none") << 9 << 9 << 6 << 5 << "99MW ±20%" << " 79.2MW" << " 118.8MW";
-        QTest::newRow("zero") << 0 << 0 << 0 << 3 << "0W ±5%" << " 0W" << " 0W";
-        QTest::newRow("zero with a multiplier") << 0 << 0 << 6 << 2 << "0W ±2%" << " 0W" << " 0W";
-        QTest::newRow("1M exactly") << 1 << 0 << 5 << 3 << "1MW ±5%" << " .95MW" << " 1.05MW";
-        QTest::newRow("990 at 20 percent") << 9 << 9 << 1 << 5 << "990W ±20%" << " 792W" << " 1188W";
-        QTest::newRow("1 ohm") << 0 << 1 << 0 << 1 << "1W ±1%" << " .99W" << " 1.01W";
+        QTest::newRow("yellow violet red gold") << 4 << 7 << 2 << 3 << "4.7kW ±5%"
+                                                << " 4.465kW"
+                                                << " 4.935kW";
+        QTest::newRow("yellow violet brown brown") << 4 << 7 << 1 << 1 << "470W ±1%"
+                                                   << " 465.3W"
+                                                   << " 474.7W";
+        QTest::newRow("brown black black green") << 1 << 0 << 0 << 0 << "10W ±0.5%"
+                                                 << " 9.95W"
+                                                 << " 10.05W";
+        QTest::newRow("1k silver") << 1 << 0 << 2 << 4 << "1kW ±10%"
+                                   << " .9kW"
+                                   << " 1.1kW";
+        QTest::newRow("1k none") << 1 << 0 << 2 << 5 << "1kW ±20%"
+                                 << " .8kW"
+                                 << " 1.2kW";
+        QTest::newRow("10k gold") << 1 << 0 << 3 << 3 << "10kW ±5%"
+                                  << " 9.5kW"
+                                  << " 10.5kW";
+        QTest::newRow("680k green") << 6 << 8 << 4 << 0 << "680kW ±0.5%"
+                                    << " 676.6kW"
+                                    << " 683.4kW";
+        QTest::newRow("2.2M silver") << 2 << 2 << 5 << 4 << "2.2MW ±10%"
+                                     << " 1.98MW"
+                                     << " 2.42MW";
+        QTest::newRow("99M none") << 9 << 9 << 6 << 5 << "99MW ±20%"
+                                  << " 79.2MW"
+                                  << " 118.8MW";
+        QTest::newRow("zero") << 0 << 0 << 0 << 3 << "0W ±5%"
+                              << " 0W"
+                              << " 0W";
+        QTest::newRow("zero with a multiplier") << 0 << 0 << 6 << 2 << "0W ±2%"
+                                                << " 0W"
+                                                << " 0W";
+        QTest::newRow("1M exactly") << 1 << 0 << 5 << 3 << "1MW ±5%"
+                                    << " .95MW"
+                                    << " 1.05MW";
+        QTest::newRow("990 at 20 percent") << 9 << 9 << 1 << 5 << "990W ±20%"
+                                           << " 792W"
+                                           << " 1188W";
+        QTest::newRow("1 ohm") << 0 << 1 << 0 << 1 << "1W ±1%"
+                               << " .99W"
+                               << " 1.01W";
     }
     void workedExamples() {
         QFETCH(int, first);
@@ -310,8 +339,8 @@ private slots:
         QStringList texts;
         for (QAction* a : ohmiraMenu->actions())
             texts << (a->isSeparator() ? QStringLiteral("-") : a->text());
-        QCOMPARE(texts, (QStringList{"Calculer la &valeur", "Calculer la &couleur", "&Tutorama", "-",
-                                     "&Quitter"}));
+        QCOMPARE(texts, (QStringList{"Calculer la &valeur", "Calculer la &couleur", "&Tutorama",
+                                     "-", "&Quitter"}));
         texts.clear();
         for (QAction* a : helpMenu->actions())
             texts << (a->isSeparator() ? QStringLiteral("-") : a->text());
@@ -323,14 +352,17 @@ private slots:
         QTest::addColumn<int>("key");
         QTest::addColumn<int>("modifiers");
         QTest::addColumn<QString>("opens");
-        QTest::newRow("Alt+D opens the tutorial") << int(Qt::Key_D) << int(Qt::AltModifier) << "tutorial";
+        QTest::newRow("Alt+D opens the tutorial")
+            << int(Qt::Key_D) << int(Qt::AltModifier) << "tutorial";
         QTest::newRow("plain D does nothing") << int(Qt::Key_D) << int(Qt::NoModifier) << "";
         QTest::newRow("Ctrl+Alt+D does nothing")
             << int(Qt::Key_D) << int(Qt::ControlModifier | Qt::AltModifier) << "";
         QTest::newRow("Shift+Alt+D does nothing")
             << int(Qt::Key_D) << int(Qt::ShiftModifier | Qt::AltModifier) << "";
-        QTest::newRow("Escape asks to quit") << int(Qt::Key_Escape) << int(Qt::NoModifier) << "quit";
-        QTest::newRow("Shift+Escape asks to quit") << int(Qt::Key_Escape) << int(Qt::ShiftModifier) << "quit";
+        QTest::newRow("Escape asks to quit")
+            << int(Qt::Key_Escape) << int(Qt::NoModifier) << "quit";
+        QTest::newRow("Shift+Escape asks to quit")
+            << int(Qt::Key_Escape) << int(Qt::ShiftModifier) << "quit";
         QTest::newRow("E does nothing") << int(Qt::Key_E) << int(Qt::AltModifier) << "";
     }
     void keys() {
@@ -364,8 +396,8 @@ private slots:
         QCOMPARE(desktop.pendingEventRuns, 1);
         QTest::mouseClick(control<PictureBox>(QStringLiteral("imgTutorama")), Qt::LeftButton);
         QCOMPARE(desktop.pendingEventRuns, 2);
-        QTest::mouseClick(control<PictureBox>(QStringLiteral("picRésistance")), Qt::LeftButton,
-                          {}, QPoint(40, 50));
+        QTest::mouseClick(control<PictureBox>(QStringLiteral("picRésistance")), Qt::LeftButton, {},
+                          QPoint(40, 50));
         QCOMPARE(desktop.pendingEventRuns, 3);
         // A click on a band image is not a click on the resistor.
         QTest::mouseClick(control<ImageBox>(QStringLiteral("CouleurA(2)")), Qt::LeftButton);
@@ -393,7 +425,8 @@ private slots:
                 expected << QStringLiteral("opt%1(%2)").arg(row).arg(i);
         for (int t = 0; t < 6; ++t)
             expected << QStringLiteral("opt4(%1)").arg(t);
-        expected << "imgTutorama" << "picRésistance";
+        expected << "imgTutorama"
+                 << "picRésistance";
         // The stops that Tab visits, in the order it visits them.
         QStringList visited;
         QWidget* start = control<QWidget>(expected.first());
@@ -435,16 +468,19 @@ private slots:
     }
 
     void controlsHaveFrenchAccessibleNames() {
-        const char* names[] = {"noir", "marron", "rouge", "orange", "jaune",
-                               "vert", "bleu", "violet", "gris", "blanc"};
+        const char* names[] = {"noir", "marron", "rouge",  "orange", "jaune",
+                               "vert", "bleu",   "violet", "gris",   "blanc"};
         for (int i = 0; i < 10; ++i) {
             QCOMPARE(ribbon(1, i)->accessibleName(), QString::fromUtf8(names[i]));
             QCOMPARE(ribbon(2, i)->accessibleDescription(), QStringLiteral("2e anneau"));
         }
         QCOMPARE(ribbon(3, 6)->accessibleDescription(), QStringLiteral("Multiplicateur"));
-        QCOMPARE(control<PictureBox>(QStringLiteral("imgQuitter"))->accessibleName(), QStringLiteral("Quitter"));
-        QCOMPARE(control<PictureBox>(QStringLiteral("imgAPropos"))->accessibleName(), QStringLiteral("A propos"));
-        QCOMPARE(control<PictureBox>(QStringLiteral("imgTutorama"))->accessibleName(), QStringLiteral("Tutorama"));
+        QCOMPARE(control<PictureBox>(QStringLiteral("imgQuitter"))->accessibleName(),
+                 QStringLiteral("Quitter"));
+        QCOMPARE(control<PictureBox>(QStringLiteral("imgAPropos"))->accessibleName(),
+                 QStringLiteral("A propos"));
+        QCOMPARE(control<PictureBox>(QStringLiteral("imgTutorama"))->accessibleName(),
+                 QStringLiteral("Tutorama"));
         QAccessibleInterface* swatch = QAccessible::queryAccessibleInterface(ribbon(1, 4));
         QVERIFY(swatch);
         QCOMPARE(swatch->text(QAccessible::Name), QStringLiteral("jaune"));

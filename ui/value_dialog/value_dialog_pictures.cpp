@@ -1,0 +1,27 @@
+#include "value_dialog_pictures.h"
+
+#include <QColor>
+
+namespace value_dialog_pictures {
+namespace {
+
+Picture onFace(const char* name, const QColor& face) {
+    return Picture::fromSvg(QStringLiteral(":/pictures/%1.svg").arg(QLatin1String(name)),
+                            {{QStringLiteral("@FACE@"), face.name()}});
+}
+
+} // namespace
+
+Picture okTick(const QColor& face) {
+    return onFace("ok_tick", face);
+}
+
+Picture cancelCross(const QColor& face) {
+    return onFace("cancel_cross", face);
+}
+
+Picture helpQuestion(const QColor& face) {
+    return onFace("help_question", face);
+}
+
+} // namespace value_dialog_pictures
