@@ -111,7 +111,12 @@ frmCalcC::frmCalcC(frmOhmira& owner, Desktop& desktop)
     connectHandlers();
 }
 
-frmCalcC::~frmCalcC() = default;
+frmCalcC::~frmCalcC() {
+    // Destroying a shown dialog moves the focus off its buttons; their focus handlers
+    // must not run on a dialog that is half gone.
+    for (SSCommand* command : {cmdOK, cmdAnnuler, cmdAide})
+        disconnect(command, nullptr, this, nullptr);
+}
 
 void frmCalcC::buildWindow() {
     setObjectName(QStringLiteral("frmCalcC"));
