@@ -10,6 +10,6 @@ if [[ -z "${DISPLAY:-}" && -z "${WAYLAND_DISPLAY:-}" ]]; then
   exit 1
 fi
 
-cmake -S . -B build/release -DCMAKE_BUILD_TYPE=Release >/dev/null
+cmake -S . -B build/release -DCMAKE_BUILD_TYPE=Release -DOHMIRA_BUILD_TESTS=OFF >/dev/null
 cmake --build build/release --parallel "$(nproc)"
 exec build/release/ohmira "$@"
