@@ -1,6 +1,7 @@
 #include "frm_ohmira.h"
 
 #include "colour_code.h"
+#include "control_naming.h"
 #include "desktop.h"
 #include "fonts.h"
 #include "frm_calc_c.h"
@@ -46,10 +47,6 @@ QColor colourOf(const ohmira::Rgb& rgb) {
     return QColor(rgb.red, rgb.green, rgb.blue);
 }
 
-QString indexed(const char* name, int index) {
-    return QStringLiteral("%1(%2)").arg(QString::fromUtf8(name)).arg(index);
-}
-
 int keyCodeOf(const QKeyEvent& event) {
     const int key = event.key();
     if ((key >= Qt::Key_A && key <= Qt::Key_Z) || (key >= Qt::Key_0 && key <= Qt::Key_9))
@@ -69,14 +66,6 @@ int shiftOf(Qt::KeyboardModifiers modifiers) {
     return (modifiers & Qt::ShiftModifier ? kShiftBit : 0) |
            (modifiers & Qt::ControlModifier ? kCtrlBit : 0) |
            (modifiers & Qt::AltModifier ? kAltBit : 0);
-}
-
-template <typename Widget>
-Widget* make(QWidget* parent, const QString& name, const QRect& geometry) {
-    auto* widget = new Widget(parent);
-    widget->setObjectName(name);
-    widget->setGeometry(geometry);
-    return widget;
 }
 
 } // namespace
@@ -122,16 +111,16 @@ void frmOhmira::buildWindow() {
 
 void frmOhmira::buildResistorArea() {
     QWidget* client = centralWidget();
-    picRésistance = make<PictureBox>(client, QStringLiteral("picRésistance"),
-                                     twips::rect(-210, 30, 9465, 1560));
+    picRésistance = makeControl<PictureBox>(client, QStringLiteral("picRésistance"),
+                                            twips::rect(-210, 30, 9465, 1560));
     picRésistance->setCursor(main_pictures::helpCursor());
     picRésistance->setFocusPolicy(Qt::TabFocus);
     picRésistance->setAccessibleName(QStringLiteral("Résistance"));
     picRésistance->setAccessibleDescription(QStringLiteral("Ouvre le Tutorama"));
     connect(picRésistance, &PictureBox::clicked, this, [this] { picRésistance_Click(); });
 
-    lblChargement = make<SSPanel>(picRésistance, QStringLiteral("lblChargement"),
-                                  twips::rect(3000, 555, 3450, 525));
+    lblChargement = makeControl<SSPanel>(picRésistance, QStringLiteral("lblChargement"),
+                                         twips::rect(3000, 555, 3450, 525));
     lblChargement->setCaption(QStringLiteral("Chargement..."));
     lblChargement->setTextColour(QColor(255, 0, 0));
     lblChargement->setBackColour(kWindowGrey);
@@ -145,15 +134,16 @@ void frmOhmira::buildResistorArea() {
 
     constexpr int kBandLeft[] = {0, 3360, 4560, 5640};
     for (int band = 1; band <= 3; ++band) {
-        CouleurA[band] = make<ImageBox>(picRésistance, indexed("CouleurA", band),
-                                        twips::rect(kBandLeft[band], 210, 285, 1155));
+        CouleurA[band] = makeControl<ImageBox>(picRésistance, indexedName("CouleurA", band),
+                                               twips::rect(kBandLeft[band], 210, 285, 1155));
         CouleurA[band]->setStretch(true);
     }
 }
 
 void frmOhmira::buildBandPanel() {
     QWidget* client = centralWidget();
-    SSPanel_ = make<SSPanel>(client, QStringLiteral("SSPanel"), twips::rect(120, 1680, 8775, 2535));
+    SSPanel_ =
+        makeControl<SSPanel>(client, QStringLiteral("SSPanel"), twips::rect(120, 1680, 8775, 2535));
     SSPanel_->setBevelOuter(SSPanel::Bevel::Inset);
     SSPanel_->setBevelInner(SSPanel::Bevel::None);
     SSPanel_->setBorderWidth(3);
@@ -162,7 +152,7 @@ void frmOhmira::buildBandPanel() {
     const QRect rows[] = {twips::rect(120, 120, 6135, 630), twips::rect(120, 960, 6135, 630),
                           twips::rect(120, 1800, 4335, 630), twips::rect(6360, 120, 2295, 2310)};
     for (int i = 0; i < 4; ++i) {
-        fraAnneau[i] = make<SSPanel>(SSPanel_, indexed("fraAnneau", i), rows[i]);
+        fraAnneau[i] = makeControl<SSPanel>(SSPanel_, indexedName("fraAnneau", i), rows[i]);
         fraAnneau[i]->setBevelOuter(SSPanel::Bevel::Raised);
         fraAnneau[i]->setBevelInner(SSPanel::Bevel::None);
         fraAnneau[i]->setBorderWidth(3);
@@ -179,8 +169,8 @@ void frmOhmira::buildBandPanel() {
                                    {"lblMultiplicateur", 2520, "Multiplicateur"},
                                    {"lblTolérance", 600, "Tolérance"}};
     for (int i = 0; i < 4; ++i) {
-        auto* label = make<Label>(fraAnneau[i], QString::fromUtf8(captions[i].name),
-                                  twips::rect(captions[i].left, -30, 1095, 195));
+        auto* label = makeControl<Label>(fraAnneau[i], QString::fromUtf8(captions[i].name),
+                                         twips::rect(captions[i].left, -30, 1095, 195));
         label->setCaption(QString::fromUtf8(captions[i].caption));
         label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
         label->setFont(layoutFont(Typeface::MsSansSerif, 8.25));
@@ -202,8 +192,8 @@ void frmOhmira::buildBandPanel() {
     for (int row = 0; row < 3; ++row) {
         const Row& r = bandRows[row];
         for (int i = 0; i < r.count; ++i) {
-            auto* ribbon = make<SSRibbon>(fraAnneau[row], indexed(r.name, i),
-                                          twips::rect(120 + 600 * i, 130, 495, 375));
+            auto* ribbon = makeControl<SSRibbon>(fraAnneau[row], indexedName(r.name, i),
+                                                 twips::rect(120 + 600 * i, 130, 495, 375));
             ribbon->setBackColour(colourOf(ohmira::swatchColour(i)));
             ribbon->setAccessibleName(QString::fromUtf8(kColourNames[i]));
             ribbon->setAccessibleDescription(QString::fromUtf8(r.description));
@@ -217,8 +207,8 @@ void frmOhmira::buildBandPanel() {
 
     for (int t = 0; t < ohmira::kToleranceCount; ++t) {
         const auto& option = ohmira::toleranceOption(t);
-        auto* button = make<QRadioButton>(fraAnneau[3], indexed("opt4", t),
-                                          twips::rect(120, 130 + 360 * t, 2055, 240));
+        auto* button = makeControl<QRadioButton>(fraAnneau[3], indexedName("opt4", t),
+                                                 twips::rect(120, 130 + 360 * t, 2055, 240));
         button->setText(QString::fromUtf8(option.caption.data(), qsizetype(option.caption.size())));
         QPalette colours = button->palette();
         colours.setColor(QPalette::Window, colourOf(option.back));
@@ -231,12 +221,12 @@ void frmOhmira::buildBandPanel() {
         opt4[t] = button;
     }
 
-    imgTutorama = make<PictureBox>(SSPanel_, QStringLiteral("imgTutorama"),
-                                   twips::rect(4560, 1800, 1695, 615));
-    imgTutoramaUp = make<PictureBox>(SSPanel_, QStringLiteral("imgTutoramaUp"),
-                                     twips::rect(4560, 1680, 1695, 615));
-    imgTutoramaDn = make<PictureBox>(SSPanel_, QStringLiteral("imgTutoramaDn"),
-                                     twips::rect(4560, 1920, 1695, 615));
+    imgTutorama = makeControl<PictureBox>(SSPanel_, QStringLiteral("imgTutorama"),
+                                          twips::rect(4560, 1800, 1695, 615));
+    imgTutoramaUp = makeControl<PictureBox>(SSPanel_, QStringLiteral("imgTutoramaUp"),
+                                            twips::rect(4560, 1680, 1695, 615));
+    imgTutoramaDn = makeControl<PictureBox>(SSPanel_, QStringLiteral("imgTutoramaDn"),
+                                            twips::rect(4560, 1920, 1695, 615));
     imgTutoramaUp->setPicture(main_pictures::tutoramaUp());
     imgTutoramaDn->setPicture(main_pictures::tutoramaDown());
     imgTutorama->setPicture(imgTutoramaUp->picture());
@@ -266,11 +256,11 @@ void frmOhmira::buildCommandRow() {
     };
     for (auto& b : buttons) {
         const QString name = QString::fromUtf8(b.name);
-        b.shown = make<PictureBox>(client, name, twips::rect(b.left, 4440, b.width, 705));
-        b.up = make<PictureBox>(client, name + QStringLiteral("Up"),
-                                twips::rect(b.left, 4320, b.width, 705));
-        b.down = make<PictureBox>(client, name + QStringLiteral("Dn"),
-                                  twips::rect(b.left, 4560, b.width, 705));
+        b.shown = makeControl<PictureBox>(client, name, twips::rect(b.left, 4440, b.width, 705));
+        b.up = makeControl<PictureBox>(client, name + QStringLiteral("Up"),
+                                       twips::rect(b.left, 4320, b.width, 705));
+        b.down = makeControl<PictureBox>(client, name + QStringLiteral("Dn"),
+                                         twips::rect(b.left, 4560, b.width, 705));
         b.up->setPicture(b.upPicture);
         b.down->setPicture(b.downPicture);
         b.shown->setPicture(b.up->picture());
@@ -279,12 +269,12 @@ void frmOhmira::buildCommandRow() {
     connect(imgQuitter, &PictureBox::clicked, this, [this] { imgQuitter_Click(); });
     connect(imgAPropos, &PictureBox::clicked, this, [this] { imgAPropos_Click(); });
 
-    cmdCalcV =
-        make<SSCommand>(client, QStringLiteral("cmdCalcV"), twips::rect(2880, 4440, 1695, 705));
+    cmdCalcV = makeControl<SSCommand>(client, QStringLiteral("cmdCalcV"),
+                                      twips::rect(2880, 4440, 1695, 705));
     cmdCalcV->setText(QStringLiteral("Calculer &valeur"));
     cmdCalcV->setEnabled(false);
-    cmdCalcC =
-        make<SSCommand>(client, QStringLiteral("cmdCalcC"), twips::rect(4680, 4440, 1695, 705));
+    cmdCalcC = makeControl<SSCommand>(client, QStringLiteral("cmdCalcC"),
+                                      twips::rect(4680, 4440, 1695, 705));
     cmdCalcC->setText(QStringLiteral("Calculer &couleur"));
     for (SSCommand* command : {cmdCalcV, cmdCalcC}) {
         // Ordinary command buttons: the outline simply follows the focus.
@@ -297,8 +287,8 @@ void frmOhmira::buildCommandRow() {
     connect(cmdCalcV, &SSCommand::clicked, this, [this] { cmdCalcV_Click(); });
     connect(cmdCalcC, &SSCommand::clicked, this, [this] { cmdCalcC_Click(); });
 
-    lblRésultat =
-        make<SSPanel>(client, QStringLiteral("lblRésultat"), twips::rect(6480, 4440, 2415, 495));
+    lblRésultat = makeControl<SSPanel>(client, QStringLiteral("lblRésultat"),
+                                       twips::rect(6480, 4440, 2415, 495));
     lblRésultat->setCaptionAlignment(SSPanel::CaptionAlignment::RightMiddle);
     lblRésultat->setFont(layoutFont(Typeface::Symbol, 18, Bold));
     lblRésultat->setSymbolFace(true);
@@ -329,7 +319,7 @@ void frmOhmira::buildCommandRow() {
         {lblHeure, "lblHeure", twips::rect(4680, 5250, 885, 195), Qt::AlignLeft, windowFont, false},
     };
     for (auto& l : lines) {
-        l.label = make<Label>(client, QString::fromUtf8(l.name), l.geometry);
+        l.label = makeControl<Label>(client, QString::fromUtf8(l.name), l.geometry);
         l.label->setAlignment(l.alignment | Qt::AlignTop);
         l.label->setFont(l.font);
         l.label->setSymbolFace(l.symbol);
@@ -340,13 +330,15 @@ void frmOhmira::buildCommandRow() {
 void frmOhmira::buildPictureStores() {
     QWidget* client = centralWidget();
     for (int i = 0; i < ohmira::kToleranceCount; ++i) {
-        imgRésis_GM[i] = make<ImageBox>(client, indexed("imgRésis_GM", i), QRect(0, 0, 633, 108));
+        imgRésis_GM[i] =
+            makeControl<ImageBox>(client, indexedName("imgRésis_GM", i), QRect(0, 0, 633, 108));
         imgRésis_GM[i]->setBorder(true);
         imgRésis_GM[i]->setPicture(main_pictures::resistor(i));
         imgRésis_GM[i]->hide();
     }
     for (int i = 0; i < 6; ++i) {
-        picIcone[i] = make<ImageBox>(client, indexed("picIcone", i), QRect(0, 0, 32, 32));
+        picIcone[i] =
+            makeControl<ImageBox>(client, indexedName("picIcone", i), QRect(0, 0, 32, 32));
         picIcone[i]->setPicture(main_pictures::iconFrame(i));
         picIcone[i]->hide();
     }

@@ -1,6 +1,7 @@
 #include "frm_calc_c.h"
 
 #include "colour_code.h"
+#include "control_naming.h"
 #include "desktop.h"
 #include "fonts.h"
 #include "frm_ohmira.h"
@@ -55,18 +56,6 @@ constexpr UnitOption kUnits[] = {
     {3, "&kW", "kiloohm", 1080, 855},
     {6, "&MW", "mégohm", 2040, 735},
 };
-
-QString indexed(const char* name, int index) {
-    return QStringLiteral("%1(%2)").arg(QString::fromUtf8(name)).arg(index);
-}
-
-template <typename Widget>
-Widget* make(QWidget* parent, const QString& name, const QRect& geometry) {
-    auto* widget = new Widget(parent);
-    widget->setObjectName(name);
-    widget->setGeometry(geometry);
-    return widget;
-}
 
 bool isEntryCharacter(QChar c) {
     return (c >= QLatin1Char('0') && c <= QLatin1Char('9')) || c == QLatin1Char('.');
@@ -133,7 +122,8 @@ void frmCalcC::buildWindow() {
 }
 
 void frmCalcC::buildValuePanel() {
-    pnlValeur = make<SSPanel>(this, QStringLiteral("pnlValeur"), twips::rect(120, 120, 5895, 735));
+    pnlValeur =
+        makeControl<SSPanel>(this, QStringLiteral("pnlValeur"), twips::rect(120, 120, 5895, 735));
     pnlValeur->setBevelOuter(SSPanel::Bevel::Raised);
     pnlValeur->setBevelInner(SSPanel::Bevel::None);
     pnlValeur->setBorderWidth(3);
@@ -142,7 +132,7 @@ void frmCalcC::buildValuePanel() {
     pnlValeur->setAccessibleName(QStringLiteral("Valeur et unité"));
 
     lblValeur =
-        make<Label>(pnlValeur, QStringLiteral("lblValeur"), twips::rect(120, 180, 900, 360));
+        makeControl<Label>(pnlValeur, QStringLiteral("lblValeur"), twips::rect(120, 180, 900, 360));
     lblValeur->setFont(layoutFont(Typeface::MsSansSerif, 13.5));
     lblValeur->setCaption(QStringLiteral("Valeur:"));
     QPalette opaque = lblValeur->palette();
@@ -151,8 +141,8 @@ void frmCalcC::buildValuePanel() {
     lblValeur->setAutoFillBackground(true);
     lblValeur->adjustSize();
 
-    txtValeur =
-        make<QLineEdit>(pnlValeur, QStringLiteral("txtValeur"), twips::rect(1080, 120, 1695, 495));
+    txtValeur = makeControl<QLineEdit>(pnlValeur, QStringLiteral("txtValeur"),
+                                       twips::rect(1080, 120, 1695, 495));
     txtValeur->setFont(layoutFont(Typeface::MsSansSerif, 13.5));
     txtValeur->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     // Pasted text gets no key filter, but it still gets no ninth character.
@@ -162,13 +152,13 @@ void frmCalcC::buildValuePanel() {
         QStringLiteral("Valeur de la résistance, chiffres et point décimal"));
     lblValeur->setBuddy(txtValeur);
 
-    fraChoixV =
-        make<SSFrame>(pnlValeur, QStringLiteral("fraChoixV"), twips::rect(2880, 30, 2895, 600));
+    fraChoixV = makeControl<SSFrame>(pnlValeur, QStringLiteral("fraChoixV"),
+                                     twips::rect(2880, 30, 2895, 600));
     fraChoixV->setAccessibleName(QStringLiteral("Unité"));
     for (const UnitOption& unit : kUnits) {
-        auto* option = make<SSOption>(fraChoixV, indexed("optOhm", unit.exponent),
-                                      twips::rect(unit.left, 210, unit.width, 255)
-                                          .adjusted(0, -kUnitHeadroom, 0, kUnitHeadroom));
+        auto* option = makeControl<SSOption>(fraChoixV, indexedName("optOhm", unit.exponent),
+                                             twips::rect(unit.left, 210, unit.width, 255)
+                                                 .adjusted(0, -kUnitHeadroom, 0, kUnitHeadroom));
         option->setFont(layoutFont(Typeface::Symbol, 14.25));
         option->setTextColour(system_colours::buttonText());
         option->setText(symbolDisplayText(QString::fromUtf8(unit.caption)));
@@ -180,8 +170,8 @@ void frmCalcC::buildValuePanel() {
 }
 
 void frmCalcC::buildTolerancePanel() {
-    pnlTolérance =
-        make<SSPanel>(this, QStringLiteral("pnlTolérance"), twips::rect(120, 960, 5895, 660));
+    pnlTolérance = makeControl<SSPanel>(this, QStringLiteral("pnlTolérance"),
+                                        twips::rect(120, 960, 5895, 660));
     pnlTolérance->setCaption(QStringLiteral("  &Tolérance"));
     pnlTolérance->setCaptionAlignment(SSPanel::CaptionAlignment::LeftTop);
     pnlTolérance->setFont(layoutFont(Typeface::MsSansSerif, 8.25));
@@ -194,8 +184,8 @@ void frmCalcC::buildTolerancePanel() {
     pnlTolérance->setAccessibleName(QStringLiteral("Tolérance"));
 
     for (int i = 0; i < int(optT.size()); ++i) {
-        auto* option = make<SSOption>(pnlTolérance, indexed("optT", i),
-                                      twips::rect(120 + 960 * i, 210, 855, 255));
+        auto* option = makeControl<SSOption>(pnlTolérance, indexedName("optT", i),
+                                             twips::rect(120 + 960 * i, 210, 855, 255));
         option->setFont(layoutFont(Typeface::MsSansSerif, 12));
         option->setTextColour(system_colours::buttonText());
         const std::string_view caption = ohmira::toleranceOption(i).dialogCaption;
@@ -224,8 +214,8 @@ void frmCalcC::buildCommands() {
          &value_dialog_pictures::helpQuestion},
     };
     for (const Command& command : kCommands) {
-        auto* button = make<SSCommand>(this, QString::fromUtf8(command.name),
-                                       twips::rect(command.left, 1800, 1575, 510));
+        auto* button = makeControl<SSCommand>(this, QString::fromUtf8(command.name),
+                                              twips::rect(command.left, 1800, 1575, 510));
         button->setText(QString::fromUtf8(command.caption));
         button->setAccessibleName(QString::fromUtf8(command.spoken));
         button->setPicture(command.picture(button->palette().color(QPalette::Button)));
