@@ -10,7 +10,9 @@
 
 namespace {
 
-constexpr int kCaptionMargin = 2;
+// Captions keep clear of the sides; at the top or bottom they sit right against the
+// bevel, as the layouts crowd controls just below a top caption.
+constexpr int kCaptionSideMargin = 2;
 
 // A captioned panel is read as text; an empty one is only a container.
 class PanelAccessible : public QAccessibleWidget {
@@ -198,8 +200,7 @@ void SSPanel::paintEvent(QPaintEvent*) {
     QRect inside = drawBevel(painter, rect(), bevelOuter_);
     inside.adjust(borderWidth_, borderWidth_, -borderWidth_, -borderWidth_);
     drawBevel(painter, inside, bevelInner_);
-    drawCaption(painter, captionArea().adjusted(kCaptionMargin, kCaptionMargin, -kCaptionMargin,
-                                                -kCaptionMargin));
+    drawCaption(painter, captionArea().adjusted(kCaptionSideMargin, 0, -kCaptionSideMargin, 0));
 }
 
 QRect SSPanel::drawBevel(QPainter& painter, const QRect& outer, Bevel bevel) const {
