@@ -235,9 +235,12 @@ void TestSSPanel::font3DDrawsItsCopies() {
     panel.setBevelOuter(Bevel::None);
     panel.setBackColour(back);
     panel.setTextColour(Qt::black);
-    QFont large = panel.font();
+    // Unsmoothed glyphs: a copy's pixel and the text's pixel it was moved from are then
+    // exactly white, grey or black, whatever face the machine has.
+    QFont large(QStringLiteral("Liberation Sans"));
     large.setPixelSize(28);
     large.setBold(true);
+    large.setStyleStrategy(QFont::NoAntialias);
     panel.setFont(large);
     panel.setCaption(QStringLiteral("Chargement"));
     panel.setFont3D(style);
