@@ -1,0 +1,81 @@
+#include "qt_desktop.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTimer>
+#include <QtTest>
+
+// The real desktop, as far as it can be seen without a person: the message box is
+// answered from inside its own loop.
+class TestQtDesktop : public QObject {
+    Q_OBJECT
+
+private slots:
+    void messageBoxShowsTheTextWithOneOkButton_data() {
+        QTest::addColumn<int>("icon");
+        QTest::addColumn<int>("shownIcon");
+        QTest::newRow("information")
+            << int(Desktop::Icon::Information) << int(QMessageBox::Information);
+        QTest::newRow("no icon") << int(Desktop::Icon::None) << int(QMessageBox::NoIcon);
+    }
+    void messageBoxShowsTheTextWithOneOkButton() {
+        QFETCH(int, icon);
+        QFETCH(int, shownIcon);
+        QtDesktop desktop;
+        QWidget owner;
+        owner.show();
+        const QString first =
+            QStringLiteral("   Pour connaître la valeur correspondant à un code couleur,");
+        const QString second = QStringLiteral("puis cliquez sur «Calculer Valeur».");
+
+        QString title;
+        QString text;
+        int seenIcon = -1;
+        int buttons = 0;
+        bool linesWhole = false;
+        QTimer::singleShot(0, &owner, [&] {
+            // The box belongs to its owner; it is answered whatever the checks find.
+            auto* box = owner.findChild<QMessageBox*>();
+            if (!box)
+                return;
+            title = box->windowTitle();
+            text = box->text();
+            seenIcon = int(box->icon());
+            buttons = int(box->buttons().size());
+            if (auto* label = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label")))
+                linesWhole = label->width() >= QFontMetrics(label->font()).horizontalAdvance(first);
+            box->button(QMessageBox::Ok)->click();
+        });
+        desktop.message(&owner, first + QStringLiteral("\r\n") + second, Desktop::Icon(icon));
+
+        QCOMPARE(title, QStringLiteral("Ohmira"));
+        QCOMPARE(text, first + QLatin1Char('\n') + second);
+        QCOMPARE(seenIcon, shownIcon);
+        QCOMPARE(buttons, 1);
+        QVERIFY(linesWhole);
+    }
+
+    void pointerIsOneSettingNotAStack() {
+        QtDesktop desktop;
+        desktop.setPointer(Desktop::Pointer::Busy);
+        QVERIFY(QApplication::overrideCursor());
+        QCOMPARE(QApplication::overrideCursor()->shape(), Qt::WaitCursor);
+        desktop.setPointer(Desktop::Pointer::Busy);
+        desktop.setPointer(Desktop::Pointer::Normal);
+        QCOMPARE(QApplication::overrideCursor(), nullptr);
+    }
+
+    void pendingEventsRunOnce() {
+        QtDesktop desktop;
+        bool ran = false;
+        QTimer::singleShot(0, this, [&] { ran = true; });
+        QVERIFY(!ran);
+        desktop.processPendingEvents();
+        QVERIFY(ran);
+    }
+};
+
+QTEST_MAIN(TestQtDesktop)
+#include "tst_qt_desktop.moc"
