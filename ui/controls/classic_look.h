@@ -18,6 +18,10 @@ inline QColor shadow() {
 inline QColor edge() {
     return QColor(0, 0, 0);
 }
+// The grey the windows themselves are painted in.
+inline QColor windowGrey() {
+    return QColor(192, 192, 192);
+}
 
 // [width] rings just inside [outer], top and left in one colour, bottom and right in
 // the other; returns what is left inside them.

@@ -1,5 +1,6 @@
 #include "frm_ohmira.h"
 
+#include "classic_look.h"
 #include "colour_code.h"
 #include "control_naming.h"
 #include "desktop.h"
@@ -27,7 +28,6 @@
 
 namespace {
 
-constexpr QColor kWindowGrey(192, 192, 192);
 constexpr int kRowFirst = 1;
 constexpr int kRowSecond = 2;
 constexpr int kRowMultiplier = 4;
@@ -97,7 +97,7 @@ void frmOhmira::buildWindow() {
                    Qt::WindowCloseButtonHint);
 
     QPalette grey = palette();
-    grey.setColor(QPalette::Window, kWindowGrey);
+    grey.setColor(QPalette::Window, classic::windowGrey());
     grey.setColor(QPalette::WindowText, Qt::black);
     setPalette(grey);
     setFont(layoutFont(Typeface::MsSansSerif, 8.25, Bold));
@@ -123,7 +123,7 @@ void frmOhmira::buildResistorArea() {
                                          twips::rect(3000, 555, 3450, 525));
     lblChargement->setCaption(QStringLiteral("Chargement..."));
     lblChargement->setTextColour(QColor(255, 0, 0));
-    lblChargement->setBackColour(kWindowGrey);
+    lblChargement->setBackColour(classic::windowGrey());
     lblChargement->setFont(layoutFont(Typeface::Arial, 14.25, Bold));
     lblChargement->setFont3D(SSPanel::Font3D::RaisedHeavy);
     lblChargement->setBevelOuter(SSPanel::Bevel::Raised);
@@ -147,7 +147,7 @@ void frmOhmira::buildBandPanel() {
     SSPanel_->setBevelOuter(SSPanel::Bevel::Inset);
     SSPanel_->setBevelInner(SSPanel::Bevel::None);
     SSPanel_->setBorderWidth(3);
-    SSPanel_->setBackColour(kWindowGrey);
+    SSPanel_->setBackColour(classic::windowGrey());
 
     const QRect rows[] = {twips::rect(120, 120, 6135, 630), twips::rect(120, 960, 6135, 630),
                           twips::rect(120, 1800, 4335, 630), twips::rect(6360, 120, 2295, 2310)};
@@ -293,7 +293,7 @@ void frmOhmira::buildCommandRow() {
     lblRésultat->setFont(layoutFont(Typeface::Symbol, 18, Bold));
     lblRésultat->setSymbolFace(true);
     lblRésultat->setTextColour(system_colours::windowText());
-    lblRésultat->setBackColour(kWindowGrey);
+    lblRésultat->setBackColour(classic::windowGrey());
     lblRésultat->setBevelOuter(SSPanel::Bevel::Raised);
     lblRésultat->setBevelInner(SSPanel::Bevel::Inset);
     lblRésultat->setBorderWidth(2);

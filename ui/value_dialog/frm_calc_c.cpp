@@ -1,5 +1,6 @@
 #include "frm_calc_c.h"
 
+#include "classic_look.h"
 #include "colour_code.h"
 #include "control_naming.h"
 #include "desktop.h"
@@ -27,7 +28,6 @@
 
 namespace {
 
-constexpr QColor kWindowGrey(192, 192, 192);
 constexpr int kEntryLength = 8;
 constexpr int kIconFrame = 0;
 // The serif face standing in for Symbol is taller than the 17-pixel option row and
@@ -116,7 +116,7 @@ void frmCalcC::buildWindow() {
     setFixedSize(twips::toPixels(6135), twips::toPixels(2460));
 
     QPalette grey = palette();
-    grey.setColor(QPalette::Window, kWindowGrey);
+    grey.setColor(QPalette::Window, classic::windowGrey());
     setPalette(grey);
     setFont(layoutFont(Typeface::MsSansSerif, 8.25));
 }
