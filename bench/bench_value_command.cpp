@@ -1,6 +1,6 @@
-#include "fake_desktop.h"
-#include "frm_ohmira.h"
-#include "ss_panel.h"
+#include "support/fake_desktop.h"
+#include "main/frm_ohmira.h"
+#include "controls/ss_panel.h"
 
 #include <QtTest>
 

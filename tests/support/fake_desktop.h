@@ -1,6 +1,6 @@
 #pragma once
 
-#include "desktop.h"
+#include "controls/desktop.h"
 
 #include <QDateTime>
 #include <QList>

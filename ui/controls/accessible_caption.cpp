@@ -1,4 +1,4 @@
-#include "accessible_caption.h"
+#include "controls/accessible_caption.h"
 
 #include <QWidget>
 

@@ -1,4 +1,4 @@
-#include "classic_look.h"
+#include "controls/classic_look.h"
 
 #include <QPainter>
 

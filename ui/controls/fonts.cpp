@@ -1,4 +1,4 @@
-#include "fonts.h"
+#include "controls/fonts.h"
 
 namespace {
 
@@ -16,13 +16,13 @@ QString familyOf(Typeface face) {
 
 } // namespace
 
-QFont layoutFont(Typeface face, qreal points, int style) {
+QFont layoutFont(Typeface face, qreal points, FontStyles style) {
     QFont font(familyOf(face));
     font.setStyleHint(face == Typeface::MsSerif || face == Typeface::Symbol ? QFont::Serif
                                                                             : QFont::SansSerif);
     font.setPointSizeF(points);
-    font.setBold(style & Bold);
-    font.setItalic(style & Italic);
-    font.setUnderline(style & Underline);
+    font.setBold(style.testFlag(FontStyle::Bold));
+    font.setItalic(style.testFlag(FontStyle::Italic));
+    font.setUnderline(style.testFlag(FontStyle::Underline));
     return font;
 }

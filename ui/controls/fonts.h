@@ -1,8 +1,10 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QFlags>
 #include <QFont>
 
-// The typefaces the layouts name, mapped to families installed on a Debian desktop.
+// The typefaces our windows are drawn in, mapped to families installed on a Debian desktop.
 enum class Typeface {
     MsSansSerif, // -> Liberation Sans (metric-compatible with Arial)
     Arial,
@@ -10,6 +12,8 @@ enum class Typeface {
     Symbol,  // the result displays: Ω is drawn from an ordinary serif face
 };
 
-enum FontStyle { Regular = 0, Bold = 1, Italic = 2, Underline = 4 };
+enum class FontStyle { Regular = 0, Bold = 1, Italic = 2, Underline = 4 };
+Q_DECLARE_FLAGS(FontStyles, FontStyle)
+Q_DECLARE_OPERATORS_FOR_FLAGS(FontStyles)
 
-QFont layoutFont(Typeface face, qreal points, int style = Regular);
+QFont layoutFont(Typeface face, qreal points, FontStyles style = FontStyle::Regular);

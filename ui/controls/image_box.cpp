@@ -1,6 +1,6 @@
-#include "image_box.h"
+#include "controls/image_box.h"
 
-#include "classic_look.h"
+#include "controls/classic_look.h"
 
 #include <QMouseEvent>
 #include <QPainter>
@@ -60,7 +60,8 @@ void ImageBox::mousePressEvent(QMouseEvent* event) {
 }
 
 void ImageBox::mouseDoubleClickEvent(QMouseEvent* event) {
-    mousePressEvent(event);
+    // Kept from the control underneath, but no second click.
+    event->accept();
 }
 
 void ImageBox::mouseReleaseEvent(QMouseEvent* event) {

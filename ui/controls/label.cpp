@@ -1,6 +1,6 @@
-#include "label.h"
+#include "controls/label.h"
 
-#include "symbol_text.h"
+#include "controls/symbol_text.h"
 
 #include <QPalette>
 
@@ -28,6 +28,13 @@ void Label::setTextColour(const QColor& colour) {
     QPalette colours = palette();
     colours.setColor(QPalette::WindowText, colour);
     setPalette(colours);
+}
+
+void Label::setBackColour(const QColor& colour) {
+    QPalette colours = palette();
+    colours.setColor(QPalette::Window, colour);
+    setPalette(colours);
+    setAutoFillBackground(colour.isValid());
 }
 
 void Label::showCaption() {

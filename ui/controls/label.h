@@ -1,6 +1,6 @@
 #pragma once
 
-#include "accessible_caption.h"
+#include "controls/accessible_caption.h"
 
 #include <QLabel>
 
@@ -17,6 +17,8 @@ public:
     bool symbolFace() const { return symbolFace_; }
     void setSymbolFace(bool on);
     void setTextColour(const QColor& colour);
+    // Opaque in that colour; an invalid colour makes the label transparent again.
+    void setBackColour(const QColor& colour);
 
 private:
     void showCaption();

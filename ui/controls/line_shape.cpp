@@ -1,4 +1,4 @@
-#include "line_shape.h"
+#include "controls/line_shape.h"
 
 #include <QPainter>
 

@@ -1,4 +1,4 @@
-#include "picture.h"
+#include "controls/picture.h"
 
 #include <QFile>
 #include <QImage>
@@ -19,6 +19,10 @@ Picture Picture::fromSvg(const QString& path, const Substitutions& substitutions
     picture.source_ = renderer->viewBoxF();
     picture.renderer_ = std::move(renderer);
     return picture;
+}
+
+Picture Picture::fromResource(const char* name, const Substitutions& substitutions) {
+    return fromSvg(QStringLiteral(":/pictures/%1.svg").arg(QLatin1String(name)), substitutions);
 }
 
 QSize Picture::size() const {

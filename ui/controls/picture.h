@@ -22,6 +22,8 @@ public:
     // Loads an SVG and replaces colour tokens such as "@BACK@" in its text first,
     // so one drawing serves every colour variant.
     static Picture fromSvg(const QString& path, const Substitutions& substitutions = {});
+    // One of the program's own pictures, ":/pictures/<name>.svg".
+    static Picture fromResource(const char* name, const Substitutions& substitutions = {});
 
     bool isNull() const { return !renderer_; }
     QSize size() const;

@@ -1,6 +1,6 @@
-#include "picture_box.h"
+#include "controls/picture_box.h"
 
-#include "classic_look.h"
+#include "controls/classic_look.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -114,5 +114,9 @@ void PictureBox::mouseMoveEvent(QMouseEvent* event) {
 void PictureBox::mouseReleaseEvent(QMouseEvent* event) {
     emit mouseReleased(event->button(), event->buttons(), event->position());
     QAbstractButton::mouseReleaseEvent(event);
+    event->accept();
+}
+
+void PictureBox::mouseDoubleClickEvent(QMouseEvent* event) {
     event->accept();
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "picture.h"
+#include "controls/picture.h"
 
 #include <QAbstractButton>
 #include <QColor>
@@ -38,6 +38,8 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    // The second press of a double-click is no press: one double-click, one click.
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
 
 private:
     QRect drawBorder(QPainter& painter) const;

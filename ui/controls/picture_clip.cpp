@@ -1,4 +1,4 @@
-#include "picture_clip.h"
+#include "controls/picture_clip.h"
 
 void PictureClip::setColumns(int columns) {
     if (columns >= 1)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "picture.h"
+#include "controls/picture.h"
 
 // Cuts one picture into a grid of equal cells. Not a widget: it only hands out parts.
 class PictureClip {

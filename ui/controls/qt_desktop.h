@@ -1,6 +1,6 @@
 #pragma once
 
-#include "desktop.h"
+#include "controls/desktop.h"
 
 // The real desktop, on Qt.
 class QtDesktop final : public Desktop {

@@ -1,6 +1,6 @@
-#include "rect_shape.h"
+#include "controls/rect_shape.h"
 
-#include "classic_look.h"
+#include "controls/classic_look.h"
 
 #include <QPainter>
 

@@ -1,6 +1,6 @@
-#include "ss_command.h"
+#include "controls/ss_command.h"
 
-#include "classic_look.h"
+#include "controls/classic_look.h"
 
 #include <QPainter>
 #include <QShortcut>

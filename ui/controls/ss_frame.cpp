@@ -1,6 +1,6 @@
-#include "ss_frame.h"
+#include "controls/ss_frame.h"
 
-#include "classic_look.h"
+#include "controls/classic_look.h"
 
 #include <QPainter>
 

@@ -1,6 +1,6 @@
-#include "ss_option.h"
+#include "controls/ss_option.h"
 
-#include "classic_look.h"
+#include "controls/classic_look.h"
 
 #include <QPainter>
 

@@ -1,7 +1,7 @@
-#include "ss_panel.h"
+#include "controls/ss_panel.h"
 
-#include "classic_look.h"
-#include "symbol_text.h"
+#include "controls/classic_look.h"
+#include "controls/symbol_text.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>

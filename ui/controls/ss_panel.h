@@ -1,6 +1,6 @@
 #pragma once
 
-#include "accessible_caption.h"
+#include "controls/accessible_caption.h"
 
 #include <QColor>
 #include <QFrame>

@@ -1,6 +1,6 @@
-#include "ss_ribbon.h"
+#include "controls/ss_ribbon.h"
 
-#include "classic_look.h"
+#include "controls/classic_look.h"
 
 #include <QPainter>
 

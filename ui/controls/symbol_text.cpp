@@ -1,4 +1,4 @@
-#include "symbol_text.h"
+#include "controls/symbol_text.h"
 
 QString symbolDisplayText(const QString& caption) {
     QString shown = caption;

@@ -18,6 +18,11 @@ constexpr QRect rect(int left, int top, int width, int height) {
     return QRect(toPixels(left), toPixels(top), toPixels(width), toPixels(height));
 }
 
+// A rectangle whose left, top, width and height are all in twips.
+constexpr QRect rect(const QRect& inTwips) {
+    return rect(inTwips.x(), inTwips.y(), inTwips.width(), inTwips.height());
+}
+
 constexpr QPoint point(int x, int y) {
     return QPoint(toPixels(x), toPixels(y));
 }

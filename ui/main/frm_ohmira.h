@@ -1,6 +1,8 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "picture_clip.h"
+#include "controls/band_target.h"
+#include "controls/picture_clip.h"
 
 #include <QMainWindow>
 #include <QPointer>
@@ -8,26 +10,35 @@
 
 class Desktop;
 class ImageBox;
+class KeyPreview;
 class Label;
 class PictureBox;
+class PictureButton;
 class QAction;
+class QKeyEvent;
 class QMenu;
 class QRadioButton;
+class QTimer;
 class SSCommand;
 class SSPanel;
 class SSRibbon;
 class frmCalcC;
 
 // The main window: pick the bands, read the value.
-class frmOhmira : public QMainWindow {
+class frmOhmira : public QMainWindow, public BandTarget {
 public:
     explicit frmOhmira(Desktop& desktop, QWidget* parent = nullptr);
     ~frmOhmira() override;
 
-    // For the value dialog, which hands over the bands it computed.
     void cmdCalcV_Click();
-    void pressSwatch(int row, int colourIndex); // row 1, 2 or 3; runs the row's click handler
-    void selectTolerance(int choice);
+    // One clock tick: the next icon frame, and the time and date when the time changed.
+    void Minuterie_Timer();
+
+    // BandTarget: what the windows this one opens may do with the bands.
+    void pressSwatch(int row, int colourIndex) override;
+    void selectTolerance(int choice) override;
+    void runValueCommand() override;
+    ohmira::BandSelection selectedBands() const override;
 
     // For the start-up.
     void hideLoadingNotice();
@@ -35,35 +46,38 @@ public:
     frmCalcC* valueDialog() const;
 
 private:
-    void buildWindow();
     void buildResistorArea();
-    void buildBandPanel();
-    void buildCommandRow();
+    void buildBandFrames();
+    void buildSwatchRows();
+    void buildToleranceOptions();
+    void buildPictureButtons();
+    void buildCommands();
+    void buildResultDisplay();
+    void buildTextLines();
     void buildPictureStores();
     void buildMenus();
-    void setTabOrder();
+    void buildTabOrder();
 
     void Form_Load();
     void optRow_Click(int rowBit);
     void ActiverCalcV();
     void cmdCalcC_Click();
-    void picRésistance_Click();
+    void picResistance_Click();
     void imgTutorama_Click();
     void imgAPropos_Click();
     void imgQuitter_Click();
     void mnuAide_Click();
     bool Form_KeyDown(int keyCode, int shift);
-
-    bool eventFilter(QObject* watched, QEvent* event) override;
-    void showEvent(QShowEvent* event) override;
+    bool keyPreview(QKeyEvent& event);
+    void showDefaultCommand();
 
     Desktop& desktop_;
     quint16 chosenRows_ = 0;
-    bool centred_ = false;
+    qint16 iconFrame_ = 0;
     QPointer<frmCalcC> valueDialog_;
 
     // Resistor picture area
-    PictureBox* picRésistance = nullptr;
+    PictureBox* picResistance = nullptr;
     SSPanel* lblChargement = nullptr;
     std::array<ImageBox*, 4> CouleurA{}; // bands 1 to 3; there is no band 0
 
@@ -74,28 +88,23 @@ private:
     std::array<SSRibbon*, 10> opt2{};
     std::array<SSRibbon*, 7> opt3{};
     std::array<QRadioButton*, 6> opt4{};
-    PictureBox* imgTutorama = nullptr;
-    PictureBox* imgTutoramaUp = nullptr;
-    PictureBox* imgTutoramaDn = nullptr;
+    PictureButton* imgTutorama = nullptr;
 
-    // Command row and results
-    PictureBox* imgQuitter = nullptr;
-    PictureBox* imgQuitterUp = nullptr;
-    PictureBox* imgQuitterDn = nullptr;
-    PictureBox* imgAPropos = nullptr;
-    PictureBox* imgAProposUp = nullptr;
-    PictureBox* imgAProposDn = nullptr;
+    // Command row, results and clock line
+    PictureButton* imgQuitter = nullptr;
+    PictureButton* imgAPropos = nullptr;
     SSCommand* cmdCalcV = nullptr;
     SSCommand* cmdCalcC = nullptr;
-    SSPanel* lblRésultat = nullptr;
+    SSPanel* lblResultat = nullptr;
     Label* lblValeurInf = nullptr;
     Label* lblX = nullptr;
     Label* lblValeurSup = nullptr;
     Label* lblDate = nullptr;
     Label* lblHeure = nullptr;
+    QTimer* Minuterie = nullptr;
 
     // Hidden picture stores
-    std::array<ImageBox*, 6> imgRésis_GM{};
+    std::array<ImageBox*, 6> imgResis_GM{};
     std::array<ImageBox*, 6> picIcone{};
     PictureClip PictureClip_;
 
@@ -108,4 +117,6 @@ private:
     QMenu* Menu_Aide = nullptr;
     QAction* mnuAide = nullptr;
     QAction* mnuAPropos = nullptr;
+
+    KeyPreview* keyPreview_ = nullptr;
 };

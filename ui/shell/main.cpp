@@ -1,18 +1,22 @@
-#include "frm_ohmira.h"
-#include "qt_desktop.h"
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "controls/qt_desktop.h"
+#include "controls/version.h"
+#include "main/frm_ohmira.h"
 
 #include <QApplication>
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Ohmira"));
-    QApplication::setApplicationVersion(QStringLiteral(OHMIRA_VERSION));
+    QApplication::setApplicationVersion(QString::fromLatin1(version::kText));
     QApplication::setDesktopFileName(QStringLiteral("io.github.ohmira.Ohmira"));
 
     QtDesktop desktop;
     frmOhmira mainWindow(desktop);
     // The value dialog is built hidden before the main window is first seen.
     mainWindow.loadValueDialog();
+    // Date, time and icon are in place when the window first shows.
+    mainWindow.Minuterie_Timer();
     mainWindow.show();
     mainWindow.hideLoadingNotice();
     return QApplication::exec();

@@ -1,21 +1,25 @@
-#include "frm_calc_c.h"
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "value_dialog/frm_calc_c.h"
 
-#include "classic_look.h"
 #include "colour_code.h"
-#include "control_naming.h"
-#include "desktop.h"
-#include "fonts.h"
-#include "frm_ohmira.h"
-#include "label.h"
-#include "main_pictures.h"
-#include "ss_command.h"
-#include "ss_frame.h"
-#include "ss_option.h"
-#include "ss_panel.h"
-#include "symbol_text.h"
-#include "system_colours.h"
-#include "twips.h"
-#include "value_dialog_pictures.h"
+#include "controls/band_target.h"
+#include "controls/classic_look.h"
+#include "controls/control_naming.h"
+#include "controls/desktop.h"
+#include "controls/focus_outline.h"
+#include "controls/fonts.h"
+#include "controls/label.h"
+#include "controls/line_break.h"
+#include "controls/ss_command.h"
+#include "controls/ss_frame.h"
+#include "controls/ss_option.h"
+#include "controls/ss_panel.h"
+#include "controls/symbol_text.h"
+#include "controls/system_colours.h"
+#include "controls/twips.h"
+#include "controls/window_icons.h"
+#include "controls/window_setup.h"
+#include "value_dialog/value_dialog_pictures.h"
 #include "value_entry.h"
 
 #include <QCloseEvent>
@@ -35,13 +39,13 @@ constexpr int kIconFrame = 0;
 // down, so caption and indicator stay centred where the layout puts them.
 constexpr int kUnitHeadroom = 3;
 
-const QString kOutOfRangeText = QStringLiteral("Vous devez entrer une valeur!\r\n"
-                                               "Entre 1 et 99.000.000 ohm.");
+const QString kOutOfRangeText = QStringLiteral("Vous devez entrer une valeur!") + kLineBreak +
+                                QStringLiteral("Entre 1 et 99.000.000 ohm.");
 const QString kHelpText =
     QStringLiteral("    Pour connaître le code couleur correspondant à une valeur, entrez "
                    "d'abord cette valeur, puis indiquez si cette valeur est exprimée en ohm, "
-                   "kiloohm ou mégohm.\r\n"
-                   "    Indiquer aussi la tolérance.");
+                   "kiloohm ou mégohm.") +
+    kLineBreak + QStringLiteral("    Indiquer aussi la tolérance.");
 
 struct UnitOption {
     int exponent;
@@ -90,35 +94,17 @@ void makeTabStop(SSOption* selected) {
 
 } // namespace
 
-frmCalcC::frmCalcC(frmOhmira& owner, Desktop& desktop)
-    : QDialog(&owner), owner_(owner), desktop_(desktop) {
-    buildWindow();
+frmCalcC::frmCalcC(QWidget& owner, BandTarget& bands, Desktop& desktop)
+    : QDialog(&owner), bands_(bands), desktop_(desktop) {
+    setUpWindow(*this, {QStringLiteral("frmCalcC"), QStringLiteral("Calcul d'un code couleur"),
+                        6135, 2460, layoutFont(Typeface::MsSansSerif, 8.25),
+                        window_icons::frameIcon(kIconFrame), false});
+    new WindowCentring(*this);
     buildValuePanel();
     buildTolerancePanel();
     buildCommands();
     buildTabOrder();
     connectHandlers();
-}
-
-frmCalcC::~frmCalcC() {
-    // Destroying a shown dialog moves the focus off its buttons; their focus handlers
-    // must not run on a dialog that is half gone.
-    for (SSCommand* command : {cmdOK, cmdAnnuler, cmdAide})
-        disconnect(command, nullptr, this, nullptr);
-}
-
-void frmCalcC::buildWindow() {
-    setObjectName(QStringLiteral("frmCalcC"));
-    setWindowTitle(QStringLiteral("Calcul d'un code couleur"));
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                   Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
-    setWindowIcon(main_pictures::iconOf(main_pictures::iconFrame(kIconFrame)));
-    setFixedSize(twips::toPixels(6135), twips::toPixels(2460));
-
-    QPalette grey = palette();
-    grey.setColor(QPalette::Window, classic::windowGrey());
-    setPalette(grey);
-    setFont(layoutFont(Typeface::MsSansSerif, 8.25));
 }
 
 void frmCalcC::buildValuePanel() {
@@ -135,10 +121,7 @@ void frmCalcC::buildValuePanel() {
         makeControl<Label>(pnlValeur, QStringLiteral("lblValeur"), twips::rect(120, 180, 900, 360));
     lblValeur->setFont(layoutFont(Typeface::MsSansSerif, 13.5));
     lblValeur->setCaption(QStringLiteral("Valeur:"));
-    QPalette opaque = lblValeur->palette();
-    opaque.setColor(QPalette::Window, system_colours::buttonFace());
-    lblValeur->setPalette(opaque);
-    lblValeur->setAutoFillBackground(true);
+    lblValeur->setBackColour(system_colours::buttonFace());
     lblValeur->adjustSize();
 
     txtValeur = makeControl<QLineEdit>(pnlValeur, QStringLiteral("txtValeur"),
@@ -170,21 +153,21 @@ void frmCalcC::buildValuePanel() {
 }
 
 void frmCalcC::buildTolerancePanel() {
-    pnlTolérance = makeControl<SSPanel>(this, QStringLiteral("pnlTolérance"),
+    pnlTolerance = makeControl<SSPanel>(this, QStringLiteral("pnlTolérance"),
                                         twips::rect(120, 960, 5895, 660));
-    pnlTolérance->setCaption(QStringLiteral("  &Tolérance"));
-    pnlTolérance->setCaptionAlignment(SSPanel::CaptionAlignment::LeftTop);
-    pnlTolérance->setFont(layoutFont(Typeface::MsSansSerif, 8.25));
-    pnlTolérance->setTextColour(system_colours::windowText());
-    pnlTolérance->setFont3D(SSPanel::Font3D::InsetLight);
-    pnlTolérance->setBevelOuter(SSPanel::Bevel::Raised);
-    pnlTolérance->setBevelInner(SSPanel::Bevel::None);
-    pnlTolérance->setBorderWidth(3);
-    pnlTolérance->setBackColour(system_colours::buttonFace());
-    pnlTolérance->setAccessibleName(QStringLiteral("Tolérance"));
+    pnlTolerance->setCaption(QStringLiteral("  &Tolérance"));
+    pnlTolerance->setCaptionAlignment(SSPanel::CaptionAlignment::LeftTop);
+    pnlTolerance->setFont(layoutFont(Typeface::MsSansSerif, 8.25));
+    pnlTolerance->setTextColour(system_colours::windowText());
+    pnlTolerance->setFont3D(SSPanel::Font3D::InsetLight);
+    pnlTolerance->setBevelOuter(SSPanel::Bevel::Raised);
+    pnlTolerance->setBevelInner(SSPanel::Bevel::None);
+    pnlTolerance->setBorderWidth(3);
+    pnlTolerance->setBackColour(system_colours::buttonFace());
+    pnlTolerance->setAccessibleName(QStringLiteral("Tolérance"));
 
     for (int i = 0; i < int(optT.size()); ++i) {
-        auto* option = makeControl<SSOption>(pnlTolérance, indexedName("optT", i),
+        auto* option = makeControl<SSOption>(pnlTolerance, indexedName("optT", i),
                                              twips::rect(120 + 960 * i, 210, 855, 255));
         option->setFont(layoutFont(Typeface::MsSansSerif, 12));
         option->setTextColour(system_colours::buttonText());
@@ -246,27 +229,15 @@ void frmCalcC::connectHandlers() {
         });
     }
     // The panel underlines the T of its caption; the key leads to the tolerances.
-    auto* toleranceKey = new QShortcut(QKeySequence::mnemonic(pnlTolérance->caption()), this);
-    connect(toleranceKey, &QShortcut::activated, this, &frmCalcC::pnlTolérance_AccessKey);
+    auto* toleranceKey = new QShortcut(QKeySequence::mnemonic(pnlTolerance->caption()), this);
+    connect(toleranceKey, &QShortcut::activated, this, &frmCalcC::pnlTolerance_AccessKey);
 
     connect(cmdOK, &SSCommand::clicked, this, &frmCalcC::cmdOK_Click);
     connect(cmdAnnuler, &SSCommand::clicked, this, &frmCalcC::cmdAnnuler_Click);
     connect(cmdAide, &SSCommand::clicked, this, &frmCalcC::cmdAide_Click);
 
-    struct FocusHandlers {
-        SSCommand* button;
-        void (frmCalcC::*got)();
-        void (frmCalcC::*lost)();
-    };
-    const FocusHandlers focusHandlers[] = {
-        {cmdOK, &frmCalcC::cmdOK_GotFocus, &frmCalcC::cmdOK_LostFocus},
-        {cmdAnnuler, &frmCalcC::cmdAnnuler_GotFocus, &frmCalcC::cmdAnnuler_LostFocus},
-        {cmdAide, &frmCalcC::cmdAide_GotFocus, &frmCalcC::cmdAide_LostFocus},
-    };
-    for (const FocusHandlers& handlers : focusHandlers) {
-        connect(handlers.button, &SSCommand::gotFocus, this, handlers.got);
-        connect(handlers.button, &SSCommand::lostFocus, this, handlers.lost);
-    }
+    for (SSCommand* command : {cmdOK, cmdAnnuler, cmdAide})
+        outlineFollowsFocus(*command);
 }
 
 int frmCalcC::showModal() {
@@ -334,7 +305,7 @@ void frmCalcC::optOhm_Click(int index) {
     applyOkRule(index);
 }
 
-void frmCalcC::pnlTolérance_AccessKey() {
+void frmCalcC::pnlTolerance_AccessKey() {
     optT[selectedTolerance().value_or(0)]->setFocus(Qt::ShortcutFocusReason);
 }
 
@@ -356,15 +327,15 @@ void frmCalcC::cmdOK_Click() {
         return;
     }
 
-    owner_.pressSwatch(1, *bands->first);
-    owner_.pressSwatch(2, *bands->second);
-    owner_.pressSwatch(3, *bands->multiplier);
+    bands_.pressSwatch(1, *bands->first);
+    bands_.pressSwatch(2, *bands->second);
+    bands_.pressSwatch(3, *bands->multiplier);
     // With no tolerance chosen here, the main window keeps its own.
     if (tolerance)
-        owner_.selectTolerance(*tolerance);
+        bands_.selectTolerance(*tolerance);
     setResult(QDialog::Accepted);
     hide();
-    owner_.cmdCalcV_Click();
+    bands_.runValueCommand();
     desktop_.setPointer(Desktop::Pointer::Normal);
 }
 
@@ -379,30 +350,6 @@ void frmCalcC::cmdAnnuler_Click() {
 
 void frmCalcC::cmdAide_Click() {
     desktop_.message(this, kHelpText, Desktop::Icon::None);
-}
-
-void frmCalcC::cmdOK_GotFocus() {
-    cmdOK->setFocusOutline(true);
-}
-
-void frmCalcC::cmdOK_LostFocus() {
-    cmdOK->setFocusOutline(false);
-}
-
-void frmCalcC::cmdAnnuler_GotFocus() {
-    cmdAnnuler->setFocusOutline(true);
-}
-
-void frmCalcC::cmdAnnuler_LostFocus() {
-    cmdAnnuler->setFocusOutline(false);
-}
-
-void frmCalcC::cmdAide_GotFocus() {
-    cmdAide->setFocusOutline(true);
-}
-
-void frmCalcC::cmdAide_LostFocus() {
-    cmdAide->setFocusOutline(false);
 }
 
 void frmCalcC::applyOkRule(std::optional<int> unitExponent) {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include <QDialog>
@@ -12,15 +13,15 @@ class SSCommand;
 class SSFrame;
 class SSOption;
 class SSPanel;
-class frmOhmira;
+class BandTarget;
 
 // The value dialog: type a resistance, pick its unit and tolerance, and the
 // main window gets the matching bands. Hidden between openings, so it keeps
 // what the user chose; closing it through the title bar destroys it.
 class frmCalcC : public QDialog {
 public:
-    frmCalcC(frmOhmira& owner, Desktop& desktop);
-    ~frmCalcC() override;
+    // [owner] is the window it is centred on and stays in front of; [bands] gets the result.
+    frmCalcC(QWidget& owner, BandTarget& bands, Desktop& desktop);
 
     int showModal();
 
@@ -31,7 +32,6 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void buildWindow();
     void buildValuePanel();
     void buildTolerancePanel();
     void buildCommands();
@@ -43,22 +43,16 @@ private:
     bool txtValeur_KeyPress(QKeyEvent& event); // true when the key is used up here
     void txtValeur_Change();
     void optOhm_Click(int index);
-    void pnlTolérance_AccessKey();
+    void pnlTolerance_AccessKey();
     void cmdOK_Click();
     void cmdAnnuler_Click();
     void cmdAide_Click();
-    void cmdOK_GotFocus();
-    void cmdOK_LostFocus();
-    void cmdAnnuler_GotFocus();
-    void cmdAnnuler_LostFocus();
-    void cmdAide_GotFocus();
-    void cmdAide_LostFocus();
 
     void applyOkRule(std::optional<int> unitExponent);
     std::optional<int> selectedUnit() const;
     std::optional<int> selectedTolerance() const;
 
-    frmOhmira& owner_;
+    BandTarget& bands_;
     Desktop& desktop_;
 
     SSPanel* pnlValeur = nullptr;
@@ -66,7 +60,7 @@ private:
     QLineEdit* txtValeur = nullptr;
     SSFrame* fraChoixV = nullptr;
     std::array<SSOption*, 7> optOhm{}; // indexed by the unit's power of ten: 0, 3 and 6 only
-    SSPanel* pnlTolérance = nullptr;
+    SSPanel* pnlTolerance = nullptr;
     std::array<SSOption*, 6> optT{};
     SSCommand* cmdOK = nullptr;
     SSCommand* cmdAnnuler = nullptr;

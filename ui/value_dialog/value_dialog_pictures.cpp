@@ -1,4 +1,4 @@
-#include "value_dialog_pictures.h"
+#include "value_dialog/value_dialog_pictures.h"
 
 #include <QColor>
 
@@ -6,8 +6,7 @@ namespace value_dialog_pictures {
 namespace {
 
 Picture onFace(const char* name, const QColor& face) {
-    return Picture::fromSvg(QStringLiteral(":/pictures/%1.svg").arg(QLatin1String(name)),
-                            {{QStringLiteral("@FACE@"), face.name()}});
+    return Picture::fromResource(name, {{QStringLiteral("@FACE@"), face.name()}});
 }
 
 } // namespace

@@ -1,4 +1,4 @@
-#include "label.h"
+#include "controls/label.h"
 #include "pixels.h"
 
 #include <QAccessible>

@@ -1,5 +1,5 @@
-#include "image_box.h"
-#include "picture_box.h"
+#include "controls/image_box.h"
+#include "controls/picture_box.h"
 #include "pixels.h"
 
 #include <QKeyEvent>

@@ -1,4 +1,4 @@
-#include "picture_clip.h"
+#include "controls/picture_clip.h"
 
 #include <QImage>
 #include <QTest>

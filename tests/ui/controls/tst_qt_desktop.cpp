@@ -1,4 +1,4 @@
-#include "qt_desktop.h"
+#include "controls/qt_desktop.h"
 
 #include <QApplication>
 #include <QLabel>

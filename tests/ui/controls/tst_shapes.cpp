@@ -1,6 +1,6 @@
-#include "line_shape.h"
+#include "controls/line_shape.h"
 #include "pixels.h"
-#include "rect_shape.h"
+#include "controls/rect_shape.h"
 
 #include <QMouseEvent>
 #include <QTest>

@@ -1,5 +1,5 @@
 #include "pixels.h"
-#include "ss_command.h"
+#include "controls/ss_command.h"
 
 #include <QAccessible>
 #include <QDialog>

@@ -1,6 +1,6 @@
 #include "pixels.h"
-#include "ss_frame.h"
-#include "ss_option.h"
+#include "controls/ss_frame.h"
+#include "controls/ss_option.h"
 
 #include <QAccessible>
 #include <QSignalSpy>

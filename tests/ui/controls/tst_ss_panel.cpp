@@ -1,5 +1,5 @@
 #include "pixels.h"
-#include "ss_panel.h"
+#include "controls/ss_panel.h"
 
 #include <QAccessible>
 #include <QSignalSpy>

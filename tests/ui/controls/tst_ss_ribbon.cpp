@@ -1,5 +1,5 @@
 #include "pixels.h"
-#include "ss_ribbon.h"
+#include "controls/ss_ribbon.h"
 
 #include <QSignalSpy>
 #include <QTest>

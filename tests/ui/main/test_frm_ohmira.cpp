@@ -1,12 +1,12 @@
 #include "colour_code.h"
-#include "fake_desktop.h"
-#include "frm_ohmira.h"
-#include "image_box.h"
-#include "label.h"
-#include "picture_box.h"
-#include "ss_command.h"
-#include "ss_panel.h"
-#include "ss_ribbon.h"
+#include "support/fake_desktop.h"
+#include "main/frm_ohmira.h"
+#include "controls/image_box.h"
+#include "controls/label.h"
+#include "controls/picture_box.h"
+#include "controls/ss_command.h"
+#include "controls/ss_panel.h"
+#include "controls/ss_ribbon.h"
 
 #include <QAccessible>
 #include <QAction>

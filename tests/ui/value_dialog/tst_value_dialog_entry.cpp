@@ -1,8 +1,8 @@
 // The value dialog as built, and what its field lets through: layout, captions,
 // the key filter and when OK is offered.
-#include "fonts.h"
-#include "label.h"
-#include "ss_frame.h"
+#include "controls/fonts.h"
+#include "controls/label.h"
+#include "controls/ss_frame.h"
 #include "value_dialog_fixture.h"
 
 #include <QApplication>

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "frm_calc_c.h"
-#include "frm_ohmira.h"
-#include "ss_command.h"
-#include "ss_option.h"
-#include "ss_panel.h"
-#include "ss_ribbon.h"
+#include "value_dialog/frm_calc_c.h"
+#include "main/frm_ohmira.h"
+#include "controls/ss_command.h"
+#include "controls/ss_option.h"
+#include "controls/ss_panel.h"
+#include "controls/ss_ribbon.h"
 #include "support/fake_desktop.h"
 
 #include <QApplication>

@@ -1,0 +1,15 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "controls/picture.h"
+
+#include <QIcon>
+
+// The program's icon in its six frames, shared by every window that wears it.
+namespace window_icons {
+
+Picture framePicture(int frame); // 32 x 32, frames 0 to 5
+// Made once per frame and kept: the clock sets the icon twice a second.
+const QIcon& frameIcon(int frame);
+
+} // namespace window_icons
