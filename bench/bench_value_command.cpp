@@ -1,6 +1,7 @@
-#include "support/fake_desktop.h"
-#include "main/frm_ohmira.h"
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "controls/ss_panel.h"
+#include "main/frm_ohmira.h"
+#include "support/fake_desktop.h"
 
 #include <QtTest>
 

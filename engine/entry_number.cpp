@@ -1,4 +1,7 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "entry_number.h"
+
+#include "text_scan.h"
 
 #include <algorithm>
 #include <array>
@@ -27,9 +30,7 @@ bool isBlank(char c) {
     return c == ' ' || c == '\t' || c == '\n';
 }
 
-bool isDigit(char c) {
-    return c >= '0' && c <= '9';
-}
+using scan::isDigit;
 
 char upper(char c) {
     return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
@@ -76,39 +77,30 @@ EntryNumber readRadixInteger(std::string_view text, unsigned base) {
 
 EntryNumber readDecimal(std::string_view text) {
     std::size_t position = 0;
-    bool negative = false;
-    if (position < text.size() && (text[position] == '+' || text[position] == '-')) {
-        negative = text[position] == '-';
-        ++position;
-    }
+    const bool negative = scan::readSign(text, position);
 
+    const scan::Mantissa mantissa = scan::scanMantissa(text, position);
     std::string digits;
     std::size_t fractionDigits = 0;
     bool seenPoint = false;
-    for (; position < text.size(); ++position) {
+    for (position = mantissa.begin; position < mantissa.end; ++position) {
         const char c = text[position];
-        if (isDigit(c)) {
-            if (!digits.empty() || c != '0') {
-                digits += c;
-            }
-            if (seenPoint) {
-                ++fractionDigits;
-            }
-        } else if (c == '.' && !seenPoint) {
+        if (c == '.') {
             seenPoint = true;
-        } else {
-            break;
+            continue;
+        }
+        if (!digits.empty() || c != '0') {
+            digits += c;
+        }
+        if (seenPoint) {
+            ++fractionDigits;
         }
     }
 
     long long writtenExponent = 0;
     if (position < text.size() && (upper(text[position]) == 'E' || upper(text[position]) == 'D')) {
         ++position;
-        bool negativeExponent = false;
-        if (position < text.size() && (text[position] == '+' || text[position] == '-')) {
-            negativeExponent = text[position] == '-';
-            ++position;
-        }
+        const bool negativeExponent = scan::readSign(text, position);
         for (; position < text.size() && isDigit(text[position]); ++position) {
             writtenExponent =
                 std::min(writtenExponent * 10 + (text[position] - '0'), kEntryExponentLimit);

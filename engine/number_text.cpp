@@ -1,4 +1,7 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "number_text.h"
+
+#include "text_scan.h"
 
 #include <array>
 #include <charconv>
@@ -18,10 +21,6 @@ constexpr int kSignificantDigits = 15;
 // shows never get there. Infinities and NaN read " Inf", "-Inf" and " NaN".
 constexpr int kFirstFixedExponent = -15;
 constexpr int kFirstExponentForm = 15;
-
-bool isDigit(char c) {
-    return c >= '0' && c <= '9';
-}
 
 void appendExponent(std::string& text, int exponent) {
     text += 'E';
@@ -106,33 +105,18 @@ std::string numberText(double number) {
 
 double readLeadingNumber(std::string_view text) {
     std::size_t position = 0;
-    bool negative = false;
-    if (position < text.size() && (text[position] == '+' || text[position] == '-')) {
-        negative = text[position] == '-';
-        ++position;
-    }
-
-    const std::size_t start = position;
-    bool seenPoint = false;
-    bool seenDigit = false;
-    bool wholePartNonZero = false;
-    for (; position < text.size(); ++position) {
-        const char c = text[position];
-        if (isDigit(c)) {
-            seenDigit = true;
-            wholePartNonZero = wholePartNonZero || (!seenPoint && c != '0');
-        } else if (c == '.' && !seenPoint) {
-            seenPoint = true;
-        } else {
-            break;
-        }
-    }
-    if (!seenDigit) {
+    const bool negative = scan::readSign(text, position);
+    const scan::Mantissa mantissa = scan::scanMantissa(text, position);
+    if (!mantissa.hasDigit) {
         return 0.0;
     }
+    const std::string_view written = text.substr(mantissa.begin, mantissa.end - mantissa.begin);
+    const std::size_t point = written.find('.');
+    const bool wholePartNonZero =
+        written.substr(0, point).find_first_not_of('0') != std::string_view::npos;
 
     double magnitude = 0.0;
-    const auto parsed = std::from_chars(text.data() + start, text.data() + position, magnitude,
+    const auto parsed = std::from_chars(written.data(), written.data() + written.size(), magnitude,
                                         std::chars_format::fixed);
     if (parsed.ec == std::errc::result_out_of_range) {
         magnitude = wholePartNonZero ? std::numeric_limits<double>::infinity() : 0.0;

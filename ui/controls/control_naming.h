@@ -1,10 +1,11 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include <QRect>
 #include <QString>
 #include <QWidget>
 
-// Windows name their controls as the layouts do, arrays with the index in
+// Controls carry their program names, arrays with the index in
 // parentheses ("opt1(4)"), so tests and assistive tools find them by name.
 inline QString indexedName(const char* name, int index) {
     return QStringLiteral("%1(%2)").arg(QString::fromUtf8(name)).arg(index);

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "controls/ss_frame.h"
 
 #include "controls/classic_look.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "controls/ss_panel.h"
 
 #include "controls/classic_look.h"
@@ -11,7 +12,7 @@
 namespace {
 
 // Captions keep clear of the sides; at the top or bottom they sit right against the
-// bevel, as the layouts crowd controls just below a top caption.
+// bevel, as our windows crowd controls just below a top caption.
 constexpr int kCaptionSideMargin = 2;
 
 // A captioned panel is read as text; an empty one is only a container.

@@ -1,10 +1,11 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include <QApplication>
 #include <QColor>
 #include <QPalette>
 
-// The desktop's own colours for the roles the layouts name.
+// The desktop's own colours for the roles our windows name.
 namespace system_colours {
 
 inline QColor buttonFace() {

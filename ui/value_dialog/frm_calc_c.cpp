@@ -36,7 +36,7 @@ constexpr int kEntryLength = 8;
 constexpr int kIconFrame = 0;
 // The serif face standing in for Symbol is taller than the 17-pixel option row and
 // would lose the underline of k and M. The unit options grow by this much up and
-// down, so caption and indicator stay centred where the layout puts them.
+// down, so caption and indicator stay centred on their row.
 constexpr int kUnitHeadroom = 3;
 
 const QString kOutOfRangeText = QStringLiteral("Vous devez entrer une valeur!") + kLineBreak +

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "value_dialog/value_dialog_pictures.h"
 
 #include <QColor>

@@ -1,6 +1,8 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "controls/image_box.h"
 #include "controls/picture_box.h"
 #include "pixels.h"
+#include "support/test_window.h"
 
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -11,17 +13,6 @@ namespace {
 
 const QColor kGreen(0, 128, 0);
 const QColor kRed(255, 0, 0);
-
-// A window that notes the keys its children pass on.
-class KeyWatchingWindow : public QWidget {
-public:
-    QList<int> keysPressed;
-    QList<int> keysReleased;
-
-protected:
-    void keyPressEvent(QKeyEvent* event) override { keysPressed.append(event->key()); }
-    void keyReleaseEvent(QKeyEvent* event) override { keysReleased.append(event->key()); }
-};
 
 void paintGreen(QWidget& window) {
     QPalette colours = window.palette();
@@ -135,7 +126,7 @@ void TestPictureBox::spaceAndEnterDoNothingAndGoToTheWindow_data() {
 
 void TestPictureBox::spaceAndEnterDoNothingAndGoToTheWindow() {
     QFETCH(Qt::Key, key);
-    KeyWatchingWindow window;
+    support::TestWindow window;
     window.resize(200, 100);
     auto* box = new PictureBox(&window);
     box->setGeometry(10, 10, 100, 60);

@@ -1,6 +1,8 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "controls/line_shape.h"
-#include "pixels.h"
 #include "controls/rect_shape.h"
+#include "pixels.h"
+#include "support/test_window.h"
 
 #include <QMouseEvent>
 #include <QTest>
@@ -10,19 +12,9 @@ namespace {
 const QColor kWhite(255, 255, 255);
 
 // A white parent that counts the presses reaching it.
-class Canvas : public QWidget {
+class Canvas : public support::TestWindow {
 public:
-    Canvas() {
-        resize(120, 80);
-        QPalette white = palette();
-        white.setColor(QPalette::Window, kWhite);
-        setPalette(white);
-        setAutoFillBackground(true);
-    }
-    int presses = 0;
-
-protected:
-    void mousePressEvent(QMouseEvent*) override { ++presses; }
+    Canvas() : TestWindow(kWhite, {120, 80}) {}
 };
 
 } // namespace

@@ -1,5 +1,6 @@
-#include "pixels.h"
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "controls/ss_command.h"
+#include "pixels.h"
 
 #include <QAccessible>
 #include <QDialog>

@@ -1,5 +1,6 @@
-#include "pixels.h"
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "controls/ss_ribbon.h"
+#include "pixels.h"
 
 #include <QSignalSpy>
 #include <QTest>

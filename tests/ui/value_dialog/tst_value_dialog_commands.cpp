@@ -1,5 +1,7 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What OK, Annuler and Aide do, with the keys that stand for them, the focus
 // outline, and how the dialog lives from one opening to the next.
+#include "support/controls.h"
 #include "value_dialog_fixture.h"
 
 #include <QAction>
@@ -15,14 +17,10 @@ const QString kHelp = QStringLiteral(
     "valeur, puis indiquez si cette valeur est exprimée en ohm, kiloohm ou mégohm.\r\n"
     "    Indiquer aussi la tolérance.");
 
-void clickOption(SSOption* option) {
-    QTest::mouseClick(option, Qt::LeftButton, {}, option->indicatorRect().center());
-}
-
 // Unit and tolerance by mouse, then the value by keyboard, as a person fills it in.
 void fillIn(ValueDialogFixture& f, int unit, int tolerance, const QString& typed) {
-    clickOption(f.unit(unit));
-    clickOption(f.tolerance(tolerance));
+    support::clickOption(f.unit(unit));
+    support::clickOption(f.tolerance(tolerance));
     f.txtValeur()->setFocus();
     QTest::keyClicks(f.txtValeur(), typed);
 }
@@ -257,7 +255,7 @@ void TestValueDialogCommands::outOfRangeIsReportedAndTheDialogStays() {
     ValueDialogFixture f;
     QVERIFY(f.showDialog());
     const MainWindowState before = mainWindowState(f);
-    clickOption(f.unit(unit));
+    support::clickOption(f.unit(unit));
     f.txtValeur()->setText(text);
     QVERIFY(!f.command("cmdOK")->isEnabled());
     // Only a field the rule never saw can get here; let OK be pressed anyway.

@@ -1,8 +1,10 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The value dialog as built, and what its field lets through: layout, captions,
 // the key filter and when OK is offered.
 #include "controls/fonts.h"
 #include "controls/label.h"
 #include "controls/ss_frame.h"
+#include "support/controls.h"
 #include "value_dialog_fixture.h"
 
 #include <QApplication>
@@ -13,11 +15,6 @@ namespace {
 
 QWidget* named(frmCalcC& dialog, const QString& name) {
     return dialog.findChild<QWidget*>(name);
-}
-
-// A click on the round indicator, where a person aims.
-void clickOption(SSOption* option) {
-    QTest::mouseClick(option, Qt::LeftButton, {}, option->indicatorRect().center());
 }
 
 bool hasPixel(const QImage& image, const QRect& area, bool (*matches)(const QColor&)) {
@@ -372,9 +369,9 @@ void TestValueDialogEntry::tabKey() {
     ValueDialogFixture f;
     QVERIFY(f.showDialog());
     if (unit != 0)
-        clickOption(f.unit(unit));
+        support::clickOption(f.unit(unit));
     if (tolerance != 3)
-        clickOption(f.tolerance(tolerance));
+        support::clickOption(f.tolerance(tolerance));
     f.txtValeur()->setFocus();
     QTest::keyClicks(f.txtValeur(), typed);
     QCOMPARE(QApplication::focusWidget(), f.txtValeur());
@@ -517,7 +514,7 @@ void TestValueDialogEntry::okRuleOnTyping() {
     ValueDialogFixture f;
     QVERIFY(f.showDialog());
     if (unit != 0)
-        clickOption(f.unit(unit));
+        support::clickOption(f.unit(unit));
     QCOMPARE(f.selectedUnit(), unit);
     QTest::keyClicks(f.txtValeur(), typed);
     QCOMPARE(f.txtValeur()->text(), typed);
@@ -556,7 +553,7 @@ void TestValueDialogEntry::okRuleOnUnitChange() {
     QTest::keyClicks(f.txtValeur(), typed);
     QCOMPARE(f.command("cmdOK")->isEnabled(), okAfterTyping);
     for (int i = 0; i < units.size(); ++i) {
-        clickOption(f.unit(units[i]));
+        support::clickOption(f.unit(units[i]));
         QCOMPARE(f.selectedUnit(), units[i]);
         QCOMPARE(f.command("cmdOK")->isEnabled(), okAfterEach[i]);
     }
@@ -587,7 +584,7 @@ void TestValueDialogEntry::unitAccessKeys() {
 void TestValueDialogEntry::toleranceAccessKeyReachesTheSelectedTolerance() {
     ValueDialogFixture f;
     QVERIFY(f.showDialog());
-    clickOption(f.tolerance(4));
+    support::clickOption(f.tolerance(4));
     f.txtValeur()->setFocus();
     QTest::keyClick(f.txtValeur(), Qt::Key_T, Qt::AltModifier);
     QTRY_COMPARE(QApplication::focusWidget(), f.tolerance(4));

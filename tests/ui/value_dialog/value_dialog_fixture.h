@@ -1,12 +1,14 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "value_dialog/frm_calc_c.h"
-#include "main/frm_ohmira.h"
 #include "controls/ss_command.h"
 #include "controls/ss_option.h"
 #include "controls/ss_panel.h"
 #include "controls/ss_ribbon.h"
+#include "main/frm_ohmira.h"
 #include "support/fake_desktop.h"
+#include "support/modal_loop.h"
+#include "value_dialog/frm_calc_c.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -110,18 +112,9 @@ public:
         main->activateWindow();
         if (!waitUntilActive(main.get()))
             return false;
-        bool active = false;
-        QTimer::singleShot(0, main.get(), [this, &act, &active] {
-            QPointer<frmCalcC> open = main->valueDialog();
-            if (!open)
-                return;
-            active = waitUntilActive(open.data());
-            if (active)
-                act(*open);
-            if (open && open->isVisible())
-                open->hide();
-        });
-        inMain<SSCommand>(QStringLiteral("cmdCalcC"))->click();
-        return active;
+        return support::insideModal(
+            *main, [this]() -> QWidget* { return main->valueDialog(); },
+            [this] { inMain<SSCommand>(QStringLiteral("cmdCalcC"))->click(); },
+            [&act](QWidget& shown) { act(static_cast<frmCalcC&>(shown)); });
     }
 };

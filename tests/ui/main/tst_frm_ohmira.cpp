@@ -1,12 +1,14 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "colour_code.h"
-#include "support/fake_desktop.h"
-#include "main/frm_ohmira.h"
 #include "controls/image_box.h"
 #include "controls/label.h"
 #include "controls/picture_box.h"
 #include "controls/ss_command.h"
 #include "controls/ss_panel.h"
 #include "controls/ss_ribbon.h"
+#include "main/frm_ohmira.h"
+#include "support/controls.h"
+#include "support/fake_desktop.h"
 
 #include <QAccessible>
 #include <QAction>
@@ -38,10 +40,7 @@ private:
     std::unique_ptr<frmOhmira> window;
 
     template <typename T> T* control(const QString& name) const {
-        T* found = window->findChild<T*>(name);
-        if (!found)
-            qFatal("no control named %s", qPrintable(name));
-        return found;
+        return support::control<T>(*window, name);
     }
     SSRibbon* ribbon(int row, int index) const {
         return control<SSRibbon>(QStringLiteral("opt%1(%2)").arg(row).arg(index));
@@ -56,10 +55,7 @@ private:
     QAction* action(const char* name) const { return control<QAction>(QString::fromUtf8(name)); }
 
     void clickRibbon(int row, int index) { QTest::mouseClick(ribbon(row, index), Qt::LeftButton); }
-    void clickTolerance(int choice) {
-        QRadioButton* option = tolerance(choice);
-        QTest::mouseClick(option, Qt::LeftButton, {}, QPoint(8, option->height() / 2));
-    }
+    void clickTolerance(int choice) { support::clickOption(tolerance(choice)); }
     void chooseAndRun(const Bands& bands) {
         clickRibbon(1, bands.first);
         clickRibbon(2, bands.second);
@@ -489,4 +485,4 @@ private slots:
 };
 
 QTEST_MAIN(TestFrmOhmira)
-#include "test_frm_ohmira.moc"
+#include "tst_frm_ohmira.moc"
