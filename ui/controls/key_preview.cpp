@@ -55,8 +55,7 @@ bool KeyPreview::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() != QEvent::KeyPress || !watched->isWidgetType())
         return false;
     auto* target = static_cast<QWidget*>(watched);
-    if (target->window() != &window_ || qobject_cast<QMenuBar*>(target) ||
-        qobject_cast<QMenu*>(target))
+    if (target->window() != &window_)
         return false;
     // A key a control ignores goes on to its parents, up to the window; the handler has
     // seen it already at the control that got it first.
@@ -69,6 +68,8 @@ bool KeyPreview::eventFilter(QObject* watched, QEvent* event) {
         if (target != QApplication::focusWidget())
             return false;
         lastSeenAtControl_ = event;
+        if (qobject_cast<QMenuBar*>(target) || qobject_cast<QMenu*>(target))
+            return false;
     }
     return handler_(*static_cast<QKeyEvent*>(event));
 }

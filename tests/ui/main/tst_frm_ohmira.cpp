@@ -3,6 +3,7 @@
 #include "controls/image_box.h"
 #include "controls/label.h"
 #include "controls/picture_box.h"
+#include "controls/picture_button.h"
 #include "controls/ss_command.h"
 #include "controls/ss_panel.h"
 #include "controls/ss_ribbon.h"
@@ -400,6 +401,34 @@ private slots:
         QCOMPARE(desktop.pendingEventRuns, 3);
         action("mnuQuitter")->trigger();
         QCOMPARE(desktop.pendingEventRuns, 4);
+    }
+
+    void doubleClickIsOneClick_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QPoint>("at");
+        QTest::newRow("resistor picture") << "picRésistance" << QPoint(40, 50);
+        QTest::newRow("tutorial button") << "imgTutorama" << QPoint(50, 20);
+        QTest::newRow("quit button") << "imgQuitter" << QPoint(40, 20);
+    }
+    void doubleClickIsOneClick() {
+        QFETCH(QString, name);
+        QFETCH(QPoint, at);
+        auto* target = control<PictureBox>(name);
+        QTest::mousePress(target, Qt::LeftButton, {}, at);
+        QTest::mouseRelease(target, Qt::LeftButton, {}, at);
+        QTest::mouseDClick(target, Qt::LeftButton, {}, at);
+        QTest::mouseRelease(target, Qt::LeftButton, {}, at);
+        QCOMPARE(desktop.pendingEventRuns, 1);
+    }
+
+    void pictureButtonsAreOneKind() {
+        for (const char* name : {"imgQuitter", "imgAPropos", "imgTutorama"}) {
+            auto* button = control<PictureButton>(QString::fromUtf8(name));
+            QCOMPARE(button->raisedHolder()->objectName(), QString::fromUtf8(name) + "Up");
+            QCOMPARE(button->pressedHolder()->objectName(), QString::fromUtf8(name) + "Dn");
+            QCOMPARE(button->picture(), button->raisedHolder()->picture());
+            QCOMPARE(button->pressMask(), PictureButton::PressMask::LeftOnly);
+        }
     }
 
     void f1ShowsTheHelpMessage() {

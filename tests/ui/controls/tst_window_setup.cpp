@@ -1,0 +1,111 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "controls/fonts.h"
+#include "controls/window_icons.h"
+#include "controls/window_setup.h"
+
+#include <QDialog>
+#include <QMainWindow>
+#include <QMenuBar>
+#include <QScreen>
+#include <QTest>
+
+class TestWindowSetup : public QObject {
+    Q_OBJECT
+
+private slots:
+    void centredPositionKeepsTheFrameOffset_data();
+    void centredPositionKeepsTheFrameOffset();
+    void dialogGetsFixedClientTitleAndGrey();
+    void mainWindowClientExcludesTheMenuBar();
+    void centresOnOwnerAtEveryShowing();
+    void iconFramesAreMadeOnce();
+};
+
+void TestWindowSetup::centredPositionKeepsTheFrameOffset_data() {
+    QTest::addColumn<QRect>("frame");
+    QTest::addColumn<QPoint>("position");
+    QTest::addColumn<QRect>("area");
+    QTest::addColumn<QPoint>("expected");
+    QTest::newRow("no frame") << QRect(0, 0, 200, 100) << QPoint(0, 0) << QRect(0, 0, 1000, 800)
+                              << QPoint(400, 350);
+    // A title bar of 24 and borders of 4: pos() sits inside the frame.
+    QTest::newRow("framed") << QRect(10, 10, 208, 128) << QPoint(14, 34) << QRect(0, 0, 1000, 800)
+                            << QPoint(400, 360);
+    QTest::newRow("on an owner") << QRect(0, 0, 100, 50) << QPoint(0, 0)
+                                 << QRect(300, 200, 400, 300) << QPoint(450, 325);
+    QTest::newRow("area with a panel on top")
+        << QRect(0, 0, 200, 100) << QPoint(0, 0) << QRect(0, 30, 1000, 770) << QPoint(400, 365);
+}
+
+void TestWindowSetup::centredPositionKeepsTheFrameOffset() {
+    QFETCH(QRect, frame);
+    QFETCH(QPoint, position);
+    QFETCH(QRect, area);
+    QFETCH(QPoint, expected);
+    QCOMPARE(centredPosition(frame, position, area), expected);
+}
+
+void TestWindowSetup::dialogGetsFixedClientTitleAndGrey() {
+    QDialog dialog;
+    setUpWindow(dialog,
+                {QStringLiteral("frmEssai"), QStringLiteral("Un essai"), 6135, 2460,
+                 layoutFont(Typeface::MsSansSerif, 8.25), window_icons::frameIcon(0), false});
+    QCOMPARE(dialog.objectName(), QStringLiteral("frmEssai"));
+    QCOMPARE(dialog.windowTitle(), QStringLiteral("Un essai"));
+    QCOMPARE(dialog.minimumSize(), QSize(409, 164));
+    QCOMPARE(dialog.maximumSize(), QSize(409, 164));
+    QCOMPARE(dialog.palette().color(QPalette::Window), QColor(192, 192, 192));
+    QCOMPARE(dialog.font().family(), QStringLiteral("Liberation Sans"));
+    const Qt::WindowFlags flags = dialog.windowFlags();
+    QVERIFY(flags & Qt::WindowCloseButtonHint);
+    QVERIFY(!(flags & Qt::WindowMinimizeButtonHint));
+    QVERIFY(!(flags & Qt::WindowMaximizeButtonHint));
+    QVERIFY(!dialog.windowIcon().isNull());
+}
+
+void TestWindowSetup::mainWindowClientExcludesTheMenuBar() {
+    QMainWindow window;
+    setUpWindow(window, {QStringLiteral("frmEssai"),
+                         QStringLiteral("Essai"),
+                         9015,
+                         5535,
+                         layoutFont(Typeface::MsSansSerif, 8.25, FontStyle::Bold),
+                         {}});
+    window.menuBar()->addMenu(QStringLiteral("&Menu"));
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QCOMPARE(window.centralWidget()->size(), QSize(601, 369));
+    QCOMPARE(window.height(), 369 + window.menuBar()->height());
+    QVERIFY(window.windowFlags() & Qt::WindowMinimizeButtonHint);
+    QVERIFY(!(window.windowFlags() & Qt::WindowMaximizeButtonHint));
+    QVERIFY(window.font().bold());
+}
+
+void TestWindowSetup::centresOnOwnerAtEveryShowing() {
+    QWidget owner;
+    owner.setGeometry(100, 100, 600, 400);
+    owner.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&owner));
+    QDialog dialog(&owner);
+    setUpWindow(dialog, {QStringLiteral("frmEssai"), QStringLiteral("Essai"), 3000, 1500, {}, {}});
+    new WindowCentring(dialog);
+    for (int showing = 0; showing < 2; ++showing) {
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        QCOMPARE(dialog.frameGeometry().center(), owner.frameGeometry().center());
+        dialog.hide();
+        owner.move(owner.pos() + QPoint(40, 20)); // the next showing follows the owner
+    }
+}
+
+void TestWindowSetup::iconFramesAreMadeOnce() {
+    for (int frame = 0; frame < 6; ++frame) {
+        const QIcon& first = window_icons::frameIcon(frame);
+        QVERIFY(!first.isNull());
+        QCOMPARE(window_icons::frameIcon(frame).cacheKey(), first.cacheKey());
+    }
+    QVERIFY(window_icons::frameIcon(0).cacheKey() != window_icons::frameIcon(1).cacheKey());
+}
+
+QTEST_MAIN(TestWindowSetup)
+#include "tst_window_setup.moc"
