@@ -27,7 +27,9 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QShortcut>
+#include <QValidator>
 #include <algorithm>
+#include <functional>
 #include <string>
 
 namespace {
@@ -65,7 +67,7 @@ bool isEntryCharacter(QChar c) {
     return (c >= QLatin1Char('0') && c <= QLatin1Char('9')) || c == QLatin1Char('.');
 }
 
-// Keys that edit, move or leave the field, and shortcuts, are not characters to judge.
+// Keys that edit, move or leave the field are not characters to judge.
 bool passesUnjudged(const QKeyEvent& event) {
     switch (event.key()) {
     case Qt::Key_Backspace:
@@ -77,9 +79,40 @@ bool passesUnjudged(const QKeyEvent& event) {
     case Qt::Key_Escape:
         return true;
     default:
-        return event.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
+        return false;
     }
 }
+
+// Copy, cut, paste, select all, undo and redo: the editing shortcuts the field keeps.
+bool isEditingShortcut(const QKeyEvent& event) {
+    for (QKeySequence::StandardKey key :
+         {QKeySequence::Copy, QKeySequence::Cut, QKeySequence::Paste, QKeySequence::SelectAll,
+          QKeySequence::Undo, QKeySequence::Redo}) {
+        if (event.matches(key))
+            return true;
+    }
+    return false;
+}
+
+// Turns pasted and dropped commas into points, as typing does, and refuses whole any
+// edit that would make the field longer than it may be.
+class EntryValidator : public QValidator {
+public:
+    EntryValidator(QObject* parent, std::function<void()> refused)
+        : QValidator(parent), refused_(std::move(refused)) {}
+
+    State validate(QString& input, int&) const override {
+        input.replace(QLatin1Char(','), QLatin1Char('.'));
+        if (input.size() > kEntryLength) {
+            refused_();
+            return Invalid;
+        }
+        return Acceptable;
+    }
+
+private:
+    std::function<void()> refused_;
+};
 
 // Tab enters a group of options at its selected one. Qt moves the stop to whichever
 // option gets the focus, but until then it would be the first of the group.
@@ -128,8 +161,9 @@ void frmCalcC::buildValuePanel() {
                                        twips::rect(1080, 120, 1695, 495));
     txtValeur->setFont(layoutFont(Typeface::MsSansSerif, 13.5));
     txtValeur->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    // Pasted text gets no key filter, but it still gets no ninth character.
-    txtValeur->setMaxLength(kEntryLength);
+    // Pasted text gets no key filter, but no ninth character either: the validator
+    // refuses it whole, where a length limit would cut it.
+    txtValeur->setValidator(new EntryValidator(txtValeur, [this] { desktop_.beep(); }));
     txtValeur->setAccessibleName(QStringLiteral("Valeur"));
     txtValeur->setAccessibleDescription(
         QStringLiteral("Valeur de la résistance, chiffres et point décimal"));
@@ -276,24 +310,38 @@ void frmCalcC::pnlValeur_Click() {
 }
 
 bool frmCalcC::txtValeur_KeyPress(QKeyEvent& event) {
-    QString typed = event.text();
-    if (typed.isEmpty() || passesUnjudged(event))
+    if (passesUnjudged(event))
         return false;
-    if (!typed.contains(QLatin1Char(','))) {
-        if (std::all_of(typed.cbegin(), typed.cend(), isEntryCharacter))
+    if (event.modifiers() & Qt::ControlModifier) {
+        if (isEditingShortcut(event))
             return false;
-        desktop_.beep();
-        return true;
+        // Other Ctrl+letters would type nothing useful; moves like Ctrl+Left stay.
+        if (event.key() >= Qt::Key_A && event.key() <= Qt::Key_Z) {
+            desktop_.beep();
+            return true;
+        }
+        return false;
     }
+    QString typed = event.text();
+    if (typed.isEmpty())
+        return false;
     // Whatever the keyboard's decimal key, the field only ever holds a point.
     typed.replace(QLatin1Char(','), QLatin1Char('.'));
     if (!std::all_of(typed.cbegin(), typed.cend(), isEntryCharacter)) {
         desktop_.beep();
         return true;
     }
-    QKeyEvent point(QEvent::KeyPress, Qt::Key_Period, event.modifiers(), typed,
-                    event.isAutoRepeat(), event.count());
-    QCoreApplication::sendEvent(txtValeur, &point);
+    // A character past the last one the field holds is simply not taken.
+    if (txtValeur->text().size() - txtValeur->selectedText().size() + typed.size() > kEntryLength)
+        return true;
+    // Alt and Super make no other character of a key: it goes in as if typed plainly.
+    const Qt::KeyboardModifiers extra = Qt::AltModifier | Qt::MetaModifier;
+    if (typed == event.text() && !(event.modifiers() & extra))
+        return false;
+    const int key = typed == QStringLiteral(".") ? int(Qt::Key_Period) : event.key();
+    QKeyEvent plain(QEvent::KeyPress, key, event.modifiers() & ~extra, typed, event.isAutoRepeat(),
+                    event.count());
+    QCoreApplication::sendEvent(txtValeur, &plain);
     return true;
 }
 

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "controls/message_dialog.h"
 #include "controls/qt_desktop.h"
 
 #include <QApplication>
 #include <QLabel>
-#include <QMessageBox>
 #include <QPushButton>
 #include <QTimer>
 #include <QtTest>
@@ -18,8 +18,8 @@ private slots:
         QTest::addColumn<int>("icon");
         QTest::addColumn<int>("shownIcon");
         QTest::newRow("information")
-            << int(Desktop::Icon::Information) << int(QMessageBox::Information);
-        QTest::newRow("no icon") << int(Desktop::Icon::None) << int(QMessageBox::NoIcon);
+            << int(Desktop::Icon::Information) << int(Desktop::Icon::Information);
+        QTest::newRow("no icon") << int(Desktop::Icon::None) << int(Desktop::Icon::None);
     }
     void messageBoxShowsTheTextWithOneOkButton() {
         QFETCH(int, icon);
@@ -38,16 +38,16 @@ private slots:
         bool linesWhole = false;
         QTimer::singleShot(0, &owner, [&] {
             // The box belongs to its owner; it is answered whatever the checks find.
-            auto* box = owner.findChild<QMessageBox*>();
+            auto* box = owner.findChild<MessageDialog*>();
             if (!box)
                 return;
             title = box->windowTitle();
             text = box->text();
             seenIcon = int(box->icon());
-            buttons = int(box->buttons().size());
-            if (auto* label = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label")))
-                linesWhole = label->width() >= QFontMetrics(label->font()).horizontalAdvance(first);
-            box->button(QMessageBox::Ok)->click();
+            buttons = int(box->findChildren<QPushButton*>().size());
+            QLabel* label = box->textLabel();
+            linesWhole = label->width() >= QFontMetrics(label->font()).horizontalAdvance(first);
+            box->okButton()->click();
         });
         desktop.message(&owner, first + QStringLiteral("\r\n") + second, Desktop::Icon(icon));
 

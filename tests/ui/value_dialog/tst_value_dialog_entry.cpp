@@ -63,6 +63,10 @@ private slots:
     void otherTextIsNotFiltered_data();
     void otherTextIsNotFiltered();
 
+    void pasteThatDoesNotFitIsRefusedWhole_data();
+    void pasteThatDoesNotFitIsRefusedWhole();
+    void modifiedKeysAreJudgedLikePlainOnes_data();
+    void modifiedKeysAreJudgedLikePlainOnes();
     void okRuleOnTyping_data();
     void okRuleOnTyping();
     void okRuleOnUnitChange_data();
@@ -128,7 +132,6 @@ void TestValueDialogEntry::window() {
     QVERIFY(!dialog->font().bold());
     QVERIFY(!dialog->windowIcon().isNull());
 
-    QCOMPARE(f.txtValeur()->maxLength(), 8);
     QCOMPARE(f.txtValeur()->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignRight);
     QVERIFY(f.command("cmdOK")->isDefault());
     QVERIFY(!f.command("cmdAnnuler")->isDefault());
@@ -454,10 +457,11 @@ void TestValueDialogEntry::otherTextIsNotFiltered_data() {
     QTest::addColumn<bool>("okEnabled");
 
     QTest::newRow("pasted letters after a number") << "12abc" << true << "12abc" << true;
-    QTest::newRow("pasted comma is kept") << "4,7" << true << "4,7" << true;
+    QTest::newRow("pasted comma becomes a point") << "4,7" << true << "4.7" << true;
+    QTest::newRow("pasted exponent is read") << "1E3" << true << "1E3" << true;
+    QTest::newRow("pasted hexadecimal is read") << "&H10" << true << "&H10" << true;
     QTest::newRow("pasted text without a number") << "abc" << true << "abc" << false;
-    QTest::newRow("pasted text too long") << "123456789" << true << "12345678" << true;
-    QTest::newRow("set text too long") << "1234567890" << false << "12345678" << true;
+    QTest::newRow("pasted eight characters fit") << "12345678" << true << "12345678" << true;
     QTest::newRow("set text out of range") << "0.5" << false << "0.5" << false;
     QTest::newRow("set text in range") << "47" << false << "47" << true;
 }
@@ -480,6 +484,81 @@ void TestValueDialogEntry::otherTextIsNotFiltered() {
     QCOMPARE(f.txtValeur()->text(), field);
     QCOMPARE(f.command("cmdOK")->isEnabled(), okEnabled);
     QCOMPARE(f.desktop.beeps, 0);
+}
+
+void TestValueDialogEntry::pasteThatDoesNotFitIsRefusedWhole_data() {
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<QString>("pasted");
+    QTest::addColumn<bool>("selectAll");
+    QTest::addColumn<QString>("after");
+    QTest::addColumn<int>("beeps");
+    QTest::newRow("nine characters") << ""
+                                     << "9.90001E7" << false << "" << 1;
+    QTest::newRow("too long with what is there") << "1234"
+                                                 << "56789" << false << "1234" << 1;
+    QTest::newRow("exactly filling up") << "1234"
+                                        << "5678" << false << "12345678" << 0;
+    QTest::newRow("replacing a selection") << "12345678"
+                                           << "4,7" << true << "4.7" << 0;
+    QTest::newRow("very long") << "47" << QString(5000, QLatin1Char('1')) << false << "47" << 1;
+}
+
+void TestValueDialogEntry::pasteThatDoesNotFitIsRefusedWhole() {
+    QFETCH(QString, before);
+    QFETCH(QString, pasted);
+    QFETCH(bool, selectAll);
+    QFETCH(QString, after);
+    QFETCH(int, beeps);
+    ValueDialogFixture f;
+    QVERIFY(f.showDialog());
+    QApplication::clipboard()->setText(pasted);
+    if (QApplication::clipboard()->text() != pasted)
+        QSKIP("This platform has no clipboard");
+    QTest::keyClicks(f.txtValeur(), before);
+    if (selectAll)
+        f.txtValeur()->selectAll();
+    QTest::keyClick(f.txtValeur(), Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(f.txtValeur()->text(), after);
+    QCOMPARE(f.desktop.beeps, beeps);
+}
+
+void TestValueDialogEntry::modifiedKeysAreJudgedLikePlainOnes_data() {
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<QString>("after");
+    QTest::addColumn<int>("beeps");
+    const int alt = Qt::AltModifier;
+    const int meta = Qt::MetaModifier;
+    const int ctrl = Qt::ControlModifier;
+    QTest::newRow("Alt+X refused") << "4" << int(Qt::Key_X) << "x" << alt << "4" << 1;
+    QTest::newRow("Alt+E refused: no 4e3") << "4" << int(Qt::Key_E) << "e" << alt << "4" << 1;
+    QTest::newRow("Alt+4 is a 4") << "" << int(Qt::Key_4) << "4" << alt << "4" << 0;
+    QTest::newRow("Alt+comma is a point") << "4" << int(Qt::Key_Comma) << "," << alt << "4." << 0;
+    QTest::newRow("Super+X refused") << "4" << int(Qt::Key_X) << "x" << meta << "4" << 1;
+    QTest::newRow("Super+7 is a 7") << "4" << int(Qt::Key_7) << "7" << meta << "47" << 0;
+    QTest::newRow("Ctrl+B refused") << "4" << int(Qt::Key_B) << "\x02" << ctrl << "4" << 1;
+    QTest::newRow("Ctrl+E refused") << "4" << int(Qt::Key_E) << "\x05" << ctrl << "4" << 1;
+    QTest::newRow("Ctrl+A selects") << "47" << int(Qt::Key_A) << "\x01" << ctrl << "47" << 0;
+    QTest::newRow("Ctrl+Z undoes the typing")
+        << "47" << int(Qt::Key_Z) << "\x1a" << ctrl << "" << 0;
+}
+
+void TestValueDialogEntry::modifiedKeysAreJudgedLikePlainOnes() {
+    QFETCH(QString, before);
+    QFETCH(int, key);
+    QFETCH(QString, text);
+    QFETCH(int, modifiers);
+    QFETCH(QString, after);
+    QFETCH(int, beeps);
+    ValueDialogFixture f;
+    QVERIFY(f.showDialog());
+    QTest::keyClicks(f.txtValeur(), before);
+    QKeyEvent press(QEvent::KeyPress, key, Qt::KeyboardModifiers(modifiers), text);
+    QApplication::sendEvent(f.txtValeur(), &press);
+    QCOMPARE(f.txtValeur()->text(), after);
+    QCOMPARE(f.desktop.beeps, beeps);
 }
 
 void TestValueDialogEntry::okRuleOnTyping_data() {
