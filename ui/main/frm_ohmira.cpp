@@ -11,6 +11,7 @@
 #include "controls/key_preview.h"
 #include "controls/label.h"
 #include "controls/line_break.h"
+#include "controls/option_button.h"
 #include "controls/picture_box.h"
 #include "controls/picture_button.h"
 #include "controls/ss_command.h"
@@ -40,6 +41,7 @@ constexpr int kRowMultiplier = 4;
 constexpr int kAllRows = kRowFirst | kRowSecond | kRowMultiplier;
 
 constexpr int kClockInterval = 500; // ms
+constexpr int kBoundsGap = 2;       // pixels between the limits and "<x<"
 constexpr int kIconFrames = 6;
 
 const char* const kColourNames[ohmira::kColourCount] = {
@@ -211,7 +213,7 @@ void frmOhmira::buildSwatchRows() {
 void frmOhmira::buildToleranceOptions() {
     for (int t = 0; t < ohmira::kToleranceCount; ++t) {
         const auto& option = ohmira::toleranceOption(t);
-        auto* button = makeControl<QRadioButton>(fraAnneau[3], indexedName("opt4", t),
+        auto* button = makeControl<OptionButton>(fraAnneau[3], indexedName("opt4", t),
                                                  twips::rect(120, 130 + 360 * t, 2055, 240));
         button->setText(QString::fromUtf8(option.caption.data(), qsizetype(option.caption.size())));
         QPalette colours = button->palette();
@@ -224,6 +226,7 @@ void frmOhmira::buildToleranceOptions() {
         button->setChecked(t == ohmira::kInitialTolerance);
         opt4[t] = button;
     }
+    tabStopFollowsSelection({opt4.begin(), opt4.end()});
 }
 
 void frmOhmira::buildPictureButtons() {
@@ -328,7 +331,7 @@ void frmOhmira::buildTextLines() {
     const Line lines[] = {
         {&frmOhmira::lblValeurInf, "lblValeurInf", twips::rect(6000, 4920, 1560, 300),
          Qt::AlignRight, bounds, true},
-        {&frmOhmira::lblX, "lblX", twips::rect(7560, 4920, 375, 270), Qt::AlignLeft,
+        {&frmOhmira::lblX, "lblX", twips::rect(7560, 4920, 375, 270), Qt::AlignHCenter,
          layoutFont(Typeface::MsSansSerif, 9.75), false},
         {&frmOhmira::lblValeurSup, "lblValeurSup", twips::rect(7800, 4920, 1455, 300),
          Qt::AlignLeft, bounds, true},
@@ -345,6 +348,10 @@ void frmOhmira::buildTextLines() {
         label->setTextColour(system_colours::buttonText());
         this->*l.member = label;
     }
+    // The limits' rectangles overlap "<x<" and our faces are wider than the classic ones:
+    // the limits keep clear of it, so no glyph of one touches another's.
+    lblValeurInf->setIndent(kBoundsGap);
+    lblValeurSup->setIndent(lblX->geometry().right() + 1 - lblValeurSup->x() + kBoundsGap);
 }
 
 void frmOhmira::buildPictureStores() {
@@ -367,7 +374,13 @@ void frmOhmira::buildPictureStores() {
 
 void frmOhmira::buildMenus() {
     // The menu bar speaks in the desktop's menu font, like the menus it opens.
-    menuBar()->setFont(QApplication::font("QMenu"));
+    // Each property is set, so the window's bold font does not reach it.
+    QFont menuFont = QApplication::font("QMenu");
+    menuFont.setFamily(menuFont.family());
+    menuFont.setPointSizeF(menuFont.pointSizeF());
+    menuFont.setWeight(menuFont.weight());
+    menuFont.setItalic(menuFont.italic());
+    menuBar()->setFont(menuFont);
     Menu_Ohmira = menuBar()->addMenu(QStringLiteral("&Ohmira"));
     Menu_Ohmira->setObjectName(QStringLiteral("Menu_Ohmira"));
     Menu_Aide = menuBar()->addMenu(QStringLiteral("&?"));

@@ -14,6 +14,7 @@ class KeyPreview;
 class Label;
 class PictureBox;
 class PictureButton;
+class OptionButton;
 class QAction;
 class QKeyEvent;
 class QMenu;
@@ -87,7 +88,7 @@ private:
     std::array<SSRibbon*, 10> opt1{};
     std::array<SSRibbon*, 10> opt2{};
     std::array<SSRibbon*, 7> opt3{};
-    std::array<QRadioButton*, 6> opt4{};
+    std::array<OptionButton*, 6> opt4{};
     PictureButton* imgTutorama = nullptr;
 
     // Command row, results and clock line

@@ -10,6 +10,7 @@
 #include "controls/fonts.h"
 #include "controls/label.h"
 #include "controls/line_break.h"
+#include "controls/option_button.h"
 #include "controls/ss_command.h"
 #include "controls/ss_frame.h"
 #include "controls/ss_option.h"
@@ -114,17 +115,6 @@ private:
     std::function<void()> refused_;
 };
 
-// Tab enters a group of options at its selected one. Qt moves the stop to whichever
-// option gets the focus, but until then it would be the first of the group.
-void makeTabStop(SSOption* selected) {
-    for (auto* option :
-         selected->parentWidget()->findChildren<SSOption*>(Qt::FindDirectChildrenOnly)) {
-        option->setFocusPolicy(option == selected
-                                   ? Qt::StrongFocus
-                                   : Qt::FocusPolicy(option->focusPolicy() & ~Qt::TabFocus));
-    }
-}
-
 } // namespace
 
 frmCalcC::frmCalcC(QWidget& owner, BandTarget& bands, Desktop& desktop)
@@ -183,7 +173,7 @@ void frmCalcC::buildValuePanel() {
         optOhm[unit.exponent] = option;
     }
     optOhm[0]->setChecked(true);
-    makeTabStop(optOhm[0]);
+    tabStopFollowsSelection({optOhm[0], optOhm[3], optOhm[6]});
 }
 
 void frmCalcC::buildTolerancePanel() {
@@ -211,7 +201,7 @@ void frmCalcC::buildTolerancePanel() {
         optT[i] = option;
     }
     optT[ohmira::kInitialTolerance]->setChecked(true);
-    makeTabStop(optT[ohmira::kInitialTolerance]);
+    tabStopFollowsSelection({optT.begin(), optT.end()});
 }
 
 void frmCalcC::buildCommands() {

@@ -21,6 +21,10 @@ inline bool isDark(const QColor& c) {
     return c.red() < 64 && c.green() < 64 && c.blue() < 64;
 }
 
+inline Match isDarkMatch() {
+    return [](const QColor& c) { return isDark(c); };
+}
+
 inline Match exactly(const QColor& colour) {
     return [rgb = colour.rgb()](const QColor& c) { return c.rgb() == rgb; };
 }

@@ -1,7 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "../controls/pixels.h"
 #include "colour_code.h"
+#include "controls/classic_look.h"
 #include "controls/image_box.h"
 #include "controls/label.h"
+#include "controls/option_button.h"
 #include "controls/picture_box.h"
 #include "controls/picture_button.h"
 #include "controls/ss_command.h"
@@ -14,6 +17,7 @@
 #include <QAccessible>
 #include <QAction>
 #include <QMenu>
+#include <QMenuBar>
 #include <QRadioButton>
 #include <QtTest>
 #include <memory>
@@ -32,6 +36,8 @@ QColor colourOf(const ohmira::Rgb& rgb) {
 }
 
 } // namespace
+
+Q_DECLARE_METATYPE(Bands)
 
 class TestFrmOhmira : public QObject {
     Q_OBJECT
@@ -230,6 +236,137 @@ private slots:
         QCOMPARE(panel->shownText(), withOhm);
         QCOMPARE(panel->accessibleName(), withOhm);
         QVERIFY(control<Label>(QStringLiteral("lblValeurInf"))->text().endsWith(QChar(0x03A9)));
+    }
+
+    void boundsLineKeepsItsGlyphsApart_data() {
+        QTest::addColumn<Bands>("bands");
+        QTest::newRow("4.935k") << Bands{4, 7, 2, 3};
+        QTest::newRow("118.8M") << Bands{9, 9, 6, 5};
+        QTest::newRow(".95M") << Bands{1, 0, 5, 3};
+        QTest::newRow("683.4k") << Bands{6, 8, 4, 0};
+    }
+    void boundsLineKeepsItsGlyphsApart() {
+        QFETCH(Bands, bands);
+        chooseAndRun(bands);
+        // The ink of each label, in the window's coordinates, taken on its own.
+        QList<QRect> inks;
+        for (const char* name : {"lblValeurInf", "lblX", "lblValeurSup"}) {
+            auto* label = control<Label>(QString::fromUtf8(name));
+            const QImage image = label->grab().toImage();
+            const QRect ink = pixels::boundingBox(image, pixels::isDarkMatch(), image.rect());
+            QVERIFY2(!ink.isNull(), name);
+            inks << ink.translated(label->pos());
+        }
+        QVERIFY2(inks[0].right() + 1 < inks[1].left(),
+                 qPrintable(QStringLiteral("lower limit ends at %1, <x< starts at %2")
+                                .arg(inks[0].right())
+                                .arg(inks[1].left())));
+        QVERIFY2(inks[1].right() + 1 < inks[2].left(),
+                 qPrintable(QStringLiteral("<x< ends at %1, upper limit starts at %2")
+                                .arg(inks[1].right())
+                                .arg(inks[2].left())));
+        // And every glyph stays inside the window.
+        QVERIFY(inks[2].right() < window->centralWidget()->width());
+    }
+
+    void loadingNoticeIsDrawnOverTheBands() {
+        chooseAndRun({4, 4, 4, 3}); // yellow bands right under the notice
+        auto* notice = control<SSPanel>(QStringLiteral("lblChargement"));
+        notice->show();
+        auto* resistor = control<PictureBox>(QStringLiteral("picRésistance"));
+        const QImage image = resistor->grab().toImage();
+        const QColor yellow = colourOf(ohmira::swatchColour(4));
+        QVERIFY(pixels::count(image, pixels::exactly(yellow), image.rect()) > 0);
+        QCOMPARE(pixels::count(image, pixels::exactly(yellow), notice->geometry()), 0);
+    }
+
+    void defaultFrameShowsWhatEnterDoes() {
+        auto* value = control<SSCommand>(QStringLiteral("cmdCalcV"));
+        auto* colour = control<SSCommand>(QStringLiteral("cmdCalcC"));
+        QCOMPARE(QApplication::focusWidget(), colour);
+        QVERIFY(colour->isDefault());
+        QVERIFY(!value->isDefault());
+        ribbon(1, 1)->setFocus();
+        QVERIFY(!colour->isDefault());
+        QVERIFY(!value->isDefault()); // disabled: Enter runs nothing
+        clickRibbon(1, 1);
+        clickRibbon(2, 0);
+        clickRibbon(3, 2);
+        ribbon(1, 1)->setFocus();
+        QVERIFY(value->isDefault());
+        QVERIFY(!colour->isDefault());
+        colour->setFocus();
+        QVERIFY(colour->isDefault());
+        QVERIFY(!value->isDefault());
+        QTest::keyClick(colour, Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), control<QWidget>(QStringLiteral("imgQuitter")));
+        QVERIFY(value->isDefault());
+    }
+
+    void tabEntersTheToleranceGroupAtTheSelectedOption() {
+        ribbon(3, 6)->setFocus();
+        QTest::keyClick(ribbon(3, 6), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), tolerance(3));
+        QTest::keyClick(tolerance(3), Qt::Key_Down);
+        QCOMPARE(QApplication::focusWidget(), tolerance(4));
+        QVERIFY(tolerance(4)->isChecked());
+        QTest::keyClick(tolerance(4), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), control<QWidget>(QStringLiteral("imgTutorama")));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+        QCOMPARE(QApplication::focusWidget(), tolerance(4));
+        // A choice made elsewhere moves the stop too.
+        window->selectTolerance(1);
+        QTest::keyClick(tolerance(4), Qt::Key_Tab);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+        QCOMPARE(QApplication::focusWidget(), tolerance(1));
+    }
+
+    void toleranceFocusShowsOnEveryBack_data() {
+        QTest::addColumn<int>("choice");
+        for (int t = 0; t < ohmira::kToleranceCount; ++t)
+            QTest::addRow("%d", t) << t;
+    }
+    void toleranceFocusShowsOnEveryBack() {
+        QFETCH(int, choice);
+        auto* option = static_cast<OptionButton*>(tolerance(choice));
+        option->setFocus();
+        QVERIFY(option->hasFocus());
+        const QImage image = option->grab().toImage();
+        const QColor back = colourOf(ohmira::toleranceOption(choice).back);
+        const QColor mark = classic::contrastingColour(back);
+        const QRect around = option->focusRect();
+        const QRect topEdge(around.left(), around.top(), around.width(), 1);
+        // Every other pixel of the edge is dotted in the contrasting colour.
+        QVERIFY(pixels::count(image, pixels::exactly(mark), topEdge) >= around.width() / 2 - 1);
+        option->clearFocus();
+        const QImage unfocused = option->grab().toImage();
+        QVERIFY(pixels::count(unfocused, pixels::exactly(mark), topEdge) < around.width() / 4);
+    }
+
+    void menuBarSpeaksInTheMenuFont() {
+        QMenuBar* bar = window->menuBar();
+        QCOMPARE(bar->font().family(), QApplication::font("QMenu").family());
+        QCOMPARE(bar->font().pointSizeF(), QApplication::font("QMenu").pointSizeF());
+        QVERIFY(!bar->font().bold());
+        QVERIFY(window->font().bold());
+    }
+
+    void escapeAndReturnWorkTheMenus() {
+        QMenuBar* bar = window->menuBar();
+        auto* menu = control<QMenu>(QStringLiteral("Menu_Ohmira"));
+        // Alt tapped: the menu bar takes the keyboard.
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Alt);
+        QCOMPARE(QApplication::focusWidget(), bar);
+        QTest::keyClick(bar, Qt::Key_Return);
+        QVERIFY(QTest::qWaitFor([menu] { return menu->isVisible(); }));
+        QTest::keyClick(menu, Qt::Key_Escape);
+        QVERIFY(QTest::qWaitFor([menu] { return !menu->isVisible(); }));
+        if (QApplication::focusWidget() == bar)
+            QTest::keyClick(bar, Qt::Key_Escape);
+        QVERIFY(QApplication::focusWidget() != bar);
+        // Backing out of the menus never asked to quit.
+        QCOMPARE(desktop.pendingEventRuns, 0);
+        QVERIFY(desktop.pointerHistory.isEmpty());
     }
 
     void bandImagesShowTheChosenCells() {
@@ -448,8 +585,8 @@ private slots:
         for (int row = 1; row <= 3; ++row)
             for (int i = 0; i < (row == 3 ? 7 : 10); ++i)
                 expected << QStringLiteral("opt%1(%2)").arg(row).arg(i);
-        for (int t = 0; t < 6; ++t)
-            expected << QStringLiteral("opt4(%1)").arg(t);
+        // The tolerance group is one stop, at its selected option.
+        expected << QStringLiteral("opt4(3)");
         expected << "imgTutorama"
                  << "picRésistance";
         // The stops that Tab visits, in the order it visits them.
