@@ -3,6 +3,7 @@
 
 #include "controls/classic_look.h"
 
+#include <QKeyEvent>
 #include <QPainter>
 #include <QShortcut>
 
@@ -62,6 +63,17 @@ void SSCommand::focusOutEvent(QFocusEvent* event) {
 
 bool SSCommand::looksDown() const {
     return isDown() || isChecked();
+}
+
+bool SSCommand::event(QEvent* event) {
+    // Its access key clicks the button at once, not after a pressed-look delay: keys typed
+    // right behind it must find what the click opened.
+    if (event->type() == QEvent::Shortcut && isEnabled() &&
+        !static_cast<QShortcutEvent*>(event)->isAmbiguous()) {
+        click();
+        return true;
+    }
+    return QPushButton::event(event);
 }
 
 void SSCommand::paintEvent(QPaintEvent*) {

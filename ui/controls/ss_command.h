@@ -29,6 +29,7 @@ signals:
     void lostFocus();
 
 protected:
+    bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     bool hitButton(const QPoint& pos) const override;
     void focusInEvent(QFocusEvent* event) override;

@@ -9,6 +9,7 @@
 #include <QLayout>
 #include <QMainWindow>
 #include <QScreen>
+#include <QTimer>
 #include <QWidget>
 
 void setUpWindow(QWidget& window, const WindowSetup& setup) {
@@ -58,13 +59,14 @@ bool WindowCentring::eventFilter(QObject* watched, QEvent* event) {
         case QEvent::Show:
             centre();
             awaitingFrame_ = true;
+            // Frames may come without any event to say so; look again a few times.
+            for (int delay : {50, 200, 500, 1000})
+                QTimer::singleShot(delay, this, &WindowCentring::centreOnceFramed);
             break;
         case QEvent::Move:
         case QEvent::Resize:
-            if (awaitingFrame_ && window_.frameGeometry().size() != frameUsed_) {
-                awaitingFrame_ = false;
-                centre();
-            }
+        case QEvent::WindowActivate:
+            centreOnceFramed();
             break;
         case QEvent::Hide:
             awaitingFrame_ = false;
@@ -76,13 +78,29 @@ bool WindowCentring::eventFilter(QObject* watched, QEvent* event) {
     return QObject::eventFilter(watched, event);
 }
 
-void WindowCentring::centre() {
-    QRect area;
+void WindowCentring::centreOnceFramed() {
+    if (!awaitingFrame_ || !window_.isVisible())
+        return;
+    // Until the window manager has framed the window, its frame is no bigger than itself.
+    const QRect frame = window_.frameGeometry();
+    if (frame.width() <= window_.width() || frame.height() <= window_.height())
+        return;
+    awaitingFrame_ = false;
+    if (frame.size() != frameUsed_)
+        centre();
+}
+
+QRect WindowCentring::targetArea() const {
     if (QWidget* owner = window_.parentWidget(); owner && owner->window()->isVisible())
-        area = owner->window()->frameGeometry();
-    else if (QScreen* screen = window_.screen())
-        area = screen->availableGeometry();
-    else
+        return owner->window()->frameGeometry();
+    if (QScreen* screen = window_.screen())
+        return screen->availableGeometry();
+    return {};
+}
+
+void WindowCentring::centre() {
+    const QRect area = targetArea();
+    if (area.isEmpty())
         return;
     frameUsed_ = window_.frameGeometry().size();
     window_.move(centredPosition(window_.frameGeometry(), window_.pos(), area));

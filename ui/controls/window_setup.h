@@ -44,6 +44,8 @@ protected:
 
 private:
     void centre();
+    void centreOnceFramed();
+    QRect targetArea() const;
 
     QWidget& window_;
     QSize frameUsed_;

@@ -350,8 +350,9 @@ void frmOhmira::buildTextLines() {
     }
     // The limits' rectangles overlap "<x<" and our faces are wider than the classic ones:
     // the limits keep clear of it, so no glyph of one touches another's.
-    lblValeurInf->setIndent(kBoundsGap);
-    lblValeurSup->setIndent(lblX->geometry().right() + 1 - lblValeurSup->x() + kBoundsGap);
+    lblValeurInf->setContentsMargins(0, 0, kBoundsGap, 0);
+    lblValeurSup->setContentsMargins(lblX->geometry().right() + 1 - lblValeurSup->x() + kBoundsGap,
+                                     0, 0, 0);
 }
 
 void frmOhmira::buildPictureStores() {

@@ -6,6 +6,7 @@
 #include "controls/classic_look.h"
 #include "controls/control_naming.h"
 #include "controls/desktop.h"
+#include "controls/early_keys.h"
 #include "controls/focus_outline.h"
 #include "controls/fonts.h"
 #include "controls/label.h"
@@ -123,6 +124,8 @@ frmCalcC::frmCalcC(QWidget& owner, BandTarget& bands, Desktop& desktop)
                         6135, 2460, layoutFont(Typeface::MsSansSerif, 8.25),
                         window_icons::frameIcon(kIconFrame), false});
     new WindowCentring(*this);
+    // "Alt+C 4 7 Enter" typed fast must reach the field, not the main window.
+    new EarlyKeys(*this);
     buildValuePanel();
     buildTolerancePanel();
     buildCommands();
@@ -265,6 +268,8 @@ void frmCalcC::connectHandlers() {
 }
 
 int frmCalcC::showModal() {
+    if (isVisible())
+        return result(); // already open: a second opening only brings nothing
     return exec();
 }
 

@@ -265,8 +265,11 @@ private slots:
                  qPrintable(QStringLiteral("<x< ends at %1, upper limit starts at %2")
                                 .arg(inks[1].right())
                                 .arg(inks[2].left())));
-        // And every glyph stays inside the window.
+        // And every glyph stays inside the window, on one line.
         QVERIFY(inks[2].right() < window->centralWidget()->width());
+        QCOMPARE(inks[2].top(), inks[0].top());
+        QCOMPARE(inks[2].bottom(), inks[0].bottom());
+        QVERIFY(inks[2].bottom() < window->centralWidget()->height());
     }
 
     void loadingNoticeIsDrawnOverTheBands() {

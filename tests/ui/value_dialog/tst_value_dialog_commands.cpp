@@ -7,6 +7,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QTest>
+#include <QTimer>
 
 namespace {
 
@@ -86,6 +87,7 @@ private slots:
     void aideShowsHelpAndChangesNothing();
     void focusOutlineFollowsTheFocus();
     void closingThroughTheTitleBarDestroysTheDialog();
+    void keysTypedStraightAfterAltCReachTheField();
 };
 
 void TestValueDialogCommands::okHandsTheBandsToTheMainWindow_data() {
@@ -191,6 +193,31 @@ void TestValueDialogCommands::okWaysIn() {
     QTRY_VERIFY(!f.dialog()->isVisible());
     QCOMPARE(mainWindowState(f), (MainWindowState{4, 7, 2, 4, QStringLiteral("4.7kW ±10%")}));
     QCOMPARE(f.desktop.beeps, 0);
+}
+
+void TestValueDialogCommands::keysTypedStraightAfterAltCReachTheField() {
+    ValueDialogFixture f;
+    f.main->show();
+    f.main->activateWindow();
+    QVERIFY(ValueDialogFixture::waitUntilActive(f.main.get()));
+    QWidget* mainFocus = QApplication::focusWidget();
+    QVERIFY(mainFocus && mainFocus->window() == f.main.get());
+    bool sawTheDialog = false;
+    QTimer::singleShot(0, f.main.get(), [&] {
+        // The dialog is up, but the window system still sends the keys to the main
+        // window, as it does until it hands the dialog the keyboard.
+        sawTheDialog = f.dialog()->isVisible();
+        QTest::keyClicks(mainFocus, QStringLiteral("4,7"));
+        QTest::keyClick(mainFocus, Qt::Key_Return);
+        if (f.dialog()->isVisible())
+            f.dialog()->hide();
+    });
+    // The access key opens the dialog at once, not after a pressed-look delay.
+    QTest::keyClick(mainFocus, Qt::Key_C, Qt::AltModifier);
+    QVERIFY(sawTheDialog);
+    QCOMPARE(f.txtValeur()->text(), QStringLiteral("4.7"));
+    // 4.7 ohm: the bands keep whole ohms.
+    QCOMPARE(mainWindowState(f), (MainWindowState{0, 4, 0, 3, QStringLiteral("4W ±5%")}));
 }
 
 void TestValueDialogCommands::enterDoesNothingWhileOkIsDisabled() {
