@@ -6,6 +6,7 @@
 #include "controls/ss_panel.h"
 #include "controls/ss_ribbon.h"
 #include "main/frm_ohmira.h"
+#include "support/controls.h"
 #include "support/fake_desktop.h"
 
 #include <QAction>
@@ -106,13 +107,15 @@ private:
         }
         return nullptr;
     }
-    template <typename T> static T* in(QWidget* window, const QString& name) {
-        T* found = window ? window->findChild<T*>(name) : nullptr;
-        if (!found)
-            qFatal("no control named %s", qPrintable(name));
-        return found;
+    template <typename T> static T* control(const QString& name) {
+        QDialog* window = tutorial();
+        if (!window)
+            qFatal("the tutorial is not loaded");
+        return support::control<T>(*window, name);
     }
-    template <typename T> static T* control(const QString& name) { return in<T>(tutorial(), name); }
+    template <typename T> T* inMain(const QString& name) const {
+        return support::control<T>(*main, name);
+    }
     static SSCommand* button(const char* name) {
         return control<SSCommand>(QString::fromUtf8(name));
     }
@@ -121,7 +124,7 @@ private:
     static ImageBox* ohmSign(int index) { return image(QStringLiteral("ImaOhm(%1)").arg(index)); }
     static bool shown(QWidget* widget) { return widget->isVisibleTo(tutorial()); }
 
-    void openFromMenu() { in<QAction>(main.get(), QStringLiteral("mnuTutorama"))->trigger(); }
+    void openFromMenu() { inMain<QAction>(QStringLiteral("mnuTutorama"))->trigger(); }
     static void click(const char* name) { QTest::mouseClick(button(name), Qt::LeftButton); }
     // The title bar's close box: a close request from outside the program.
     static void closeThroughTitleBar() {
@@ -187,15 +190,15 @@ private slots:
     }
 
     void clickOnTheResistorOpensPageOne() {
-        auto* notice = in<SSPanel>(main.get(), QStringLiteral("lblChargement"));
+        auto* notice = inMain<SSPanel>(QStringLiteral("lblChargement"));
         bool noticeWhileWaiting = false;
         bool loadedWhileWaiting = true;
         desktop.onPendingEvents = [&] {
             noticeWhileWaiting = notice->isVisible();
             loadedWhileWaiting = tutorial() != nullptr;
         };
-        QTest::mouseClick(in<PictureBox>(main.get(), QStringLiteral("picRésistance")),
-                          Qt::LeftButton, {}, QPoint(40, 50));
+        QTest::mouseClick(inMain<PictureBox>(QStringLiteral("picRésistance")), Qt::LeftButton, {},
+                          QPoint(40, 50));
 
         QVERIFY(noticeWhileWaiting);
         QVERIFY(!loadedWhileWaiting); // the notice and the pointer come before the loading
@@ -313,8 +316,7 @@ private slots:
         verifyPage(3);
 
         QDialog* window = tutorial();
-        window->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(window));
+        QVERIFY(support::showActive(*window));
         QWidget* focused = QApplication::focusWidget();
         QVERIFY(focused && focused->window() == window);
         QTest::keyClick(focused, Qt::Key_Return);
@@ -360,8 +362,7 @@ private slots:
     void enterIsNextAndEscapeIsQuit() {
         openFromMenu();
         QDialog* window = tutorial();
-        window->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(window));
+        QVERIFY(support::showActive(*window));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
         verifyPage(2);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
@@ -412,10 +413,9 @@ private slots:
         openFromMenu();
         QPointer<QDialog> first = tutorial();
         click("cmdSuivant");
-        main->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(main.get()));
+        QVERIFY(support::showActive(*main));
 
-        QWidget* swatch = in<QWidget>(main.get(), QStringLiteral("opt2(5)"));
+        QWidget* swatch = inMain<QWidget>(QStringLiteral("opt2(5)"));
         swatch->setFocus();
         QTest::keyClick(swatch, Qt::Key_D, Qt::AltModifier);
         QCOMPARE(tutorial(), first.data());
@@ -428,11 +428,10 @@ private slots:
         QVERIFY(!QApplication::activeModalWidget());
         QVERIFY(main->isEnabled());
         for (auto [row, colour] : {std::pair{1, 4}, {2, 7}, {3, 2}})
-            QTest::mouseClick(
-                in<SSRibbon>(main.get(), QStringLiteral("opt%1(%2)").arg(row).arg(colour)),
-                Qt::LeftButton);
-        QTest::mouseClick(in<SSCommand>(main.get(), QStringLiteral("cmdCalcV")), Qt::LeftButton);
-        QCOMPARE(in<SSPanel>(main.get(), QStringLiteral("lblRésultat"))->caption(),
+            QTest::mouseClick(inMain<SSRibbon>(QStringLiteral("opt%1(%2)").arg(row).arg(colour)),
+                              Qt::LeftButton);
+        QTest::mouseClick(inMain<SSCommand>(QStringLiteral("cmdCalcV")), Qt::LeftButton);
+        QCOMPARE(inMain<SSPanel>(QStringLiteral("lblRésultat"))->caption(),
                  QStringLiteral("4.7kW ±5%"));
         verifyPage(1);
     }
@@ -441,8 +440,7 @@ private slots:
         openFromMenu();
         click("cmdSuivant"); // page 2: all three buttons take the focus
         QDialog* window = tutorial();
-        window->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(window));
+        QVERIFY(support::showActive(*window));
         button("cmdSuivant")->setFocus();
         const char* expected[] = {"cmdQuitter", "cmdPrécédent", "cmdSuivant"};
         for (const char* name : expected) {
