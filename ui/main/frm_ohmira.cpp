@@ -22,6 +22,7 @@
 #include "controls/window_icons.h"
 #include "controls/window_setup.h"
 #include "main/main_pictures.h"
+#include "tutorial/frm_aide_r.h"
 #include "value_dialog/frm_calc_c.h"
 #include "value_from_colours.h"
 
@@ -109,7 +110,9 @@ frmOhmira::frmOhmira(Desktop& desktop, QWidget* parent) : QMainWindow(parent), d
     Form_Load();
 }
 
-frmOhmira::~frmOhmira() = default;
+frmOhmira::~frmOhmira() {
+    delete tutorial_;
+}
 
 void frmOhmira::buildResistorArea() {
     QWidget* client = centralWidget();
@@ -565,7 +568,9 @@ void frmOhmira::picResistance_Click() {
     desktop_.setPointer(Desktop::Pointer::Busy);
     lblChargement->show();
     desktop_.processPendingEvents();
-    // The tutorial window is not part of the program yet.
+    if (!tutorial_)
+        tutorial_ = new frmAideR(desktop_);
+    tutorial_->showModeless();
     lblChargement->hide();
     desktop_.setPointer(Desktop::Pointer::Normal);
 }

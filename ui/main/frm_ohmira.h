@@ -23,6 +23,7 @@ class QTimer;
 class SSCommand;
 class SSPanel;
 class SSRibbon;
+class frmAideR;
 class frmCalcC;
 
 // The main window: pick the bands, read the value.
@@ -76,6 +77,8 @@ private:
     quint16 chosenRows_ = 0;
     qint16 iconFrame_ = 0;
     QPointer<frmCalcC> valueDialog_;
+    // Not a child: the tutorial stands beside this window. Gone once closed by its title bar.
+    QPointer<frmAideR> tutorial_;
 
     // Resistor picture area
     PictureBox* picResistance = nullptr;
