@@ -21,6 +21,12 @@ constexpr std::array<Rgb, kColourCount> kSwatches{{
     {255, 255, 255}, // white
 }};
 
+constexpr std::array<std::string_view, kColourCount> kColourNames{
+    "noir", "marron", "rouge", "orange", "jaune", "vert", "bleu", "violet", "gris", "blanc"};
+
+constexpr std::array<std::string_view, kToleranceCount> kToleranceColourNames{
+    "vert", "marron", "rouge", "or", "argent", "noir"};
+
 const std::array<ToleranceOption, kToleranceCount> kTolerances{{
     {"Vert", "0.5", {0, 128, 0}, std::nullopt, "0,5%"},
     {"Marron", "1", {128, 64, 0}, Rgb{0, 0, 0}, "1%"},
@@ -39,6 +45,13 @@ Rgb swatchColour(int colourIndex) {
     return kSwatches[static_cast<std::size_t>(colourIndex)];
 }
 
+std::string_view colourName(int colourIndex) {
+    if (colourIndex < 0 || colourIndex >= kColourCount) {
+        throw std::out_of_range("colour index out of range");
+    }
+    return kColourNames[static_cast<std::size_t>(colourIndex)];
+}
+
 double multiplierFactor(int exponent) {
     return std::pow(10.0, exponent);
 }
@@ -48,6 +61,13 @@ const ToleranceOption& toleranceOption(int choice) {
         throw std::out_of_range("tolerance choice out of range");
     }
     return kTolerances[static_cast<std::size_t>(choice)];
+}
+
+std::string_view toleranceColourName(int choice) {
+    if (choice < 0 || choice >= kToleranceCount) {
+        throw std::out_of_range("tolerance choice out of range");
+    }
+    return kToleranceColourNames[static_cast<std::size_t>(choice)];
 }
 
 } // namespace ohmira

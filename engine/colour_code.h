@@ -18,6 +18,10 @@ inline constexpr int kInitialTolerance = 3;
 // Throws std::out_of_range for an index outside 0..9.
 Rgb swatchColour(int colourIndex);
 
+// The French name of a colour, as the program speaks it: "noir" .. "blanc".
+// Throws std::out_of_range for an index outside 0..9.
+std::string_view colourName(int colourIndex);
+
 double multiplierFactor(int exponent);
 
 struct ToleranceOption {
@@ -30,5 +34,9 @@ struct ToleranceOption {
 
 // Throws std::out_of_range for a choice outside 0..5.
 const ToleranceOption& toleranceOption(int choice);
+
+// The colour of the tolerance band: "vert", "marron", "rouge", "or", "argent", "noir" (the
+// last also stands for no band at all). Throws std::out_of_range for a choice outside 0..5.
+std::string_view toleranceColourName(int choice);
 
 } // namespace ohmira

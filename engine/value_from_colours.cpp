@@ -23,6 +23,21 @@ std::string withoutLeadingBlanks(std::string text) {
 
 } // namespace
 
+std::string valueText(double ohms) {
+    double displayed = ohms;
+    std::string_view unitLetter;
+    if (ohms >= 1'000'000.0) {
+        displayed = ohms / 1'000'000.0;
+        unitLetter = "M";
+    } else if (ohms >= 1000.0) {
+        displayed = ohms / 1000.0;
+        unitLetter = "k";
+    }
+    std::string text = withoutLeadingBlanks(numberText(displayed));
+    text += unitLetter;
+    return text;
+}
+
 ResultTexts resultTexts(const BandSelection& bands) {
     checkBand(bands.first, kColourCount);
     checkBand(bands.second, kColourCount);
@@ -44,28 +59,17 @@ ResultTexts resultTexts(const BandSelection& bands) {
     const std::string_view toleranceText =
         bands.tolerance ? toleranceOption(*bands.tolerance).text : std::string_view{};
 
-    double displayed = value;
-    std::string_view unitLetter;
-    if (value >= 1'000'000.0) {
-        displayed = value / 1'000'000.0;
-        unitLetter = "M";
-    } else if (value >= 1000.0) {
-        displayed = value / 1000.0;
-        unitLetter = "k";
-    }
-
-    std::string valueText = withoutLeadingBlanks(numberText(displayed));
-    valueText += unitLetter;
+    const std::string shownValue = valueText(value);
 
     ResultTexts texts;
-    texts.result = valueText + "W \u00B1" + std::string(toleranceText) + "%";
+    texts.result = shownValue + "W \u00B1" + std::string(toleranceText) + "%";
     texts.separator = "<x<";
 
-    const char last = valueText.back();
+    const char last = shownValue.back();
     const std::string unitText = (last == 'M' || last == 'k') ? std::string{last, 'W'} : "W";
 
     // The limits are worked out from the texts, as shown, not from the exact value.
-    const double shown = readLeadingNumber(valueText);
+    const double shown = readLeadingNumber(shownValue);
     const double deviation = (readLeadingNumber(toleranceText) * shown) / 100.0;
     texts.lower = numberText(shown - deviation) + unitText;
     texts.upper = numberText(shown + deviation) + unitText;

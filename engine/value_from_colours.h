@@ -15,6 +15,9 @@ struct ResultTexts {
     std::string upper;     // " 4.935kW"
 };
 
+// A value in ohms as the result shows it, without the ohm sign: "4.7k", "470", "99M", ".5".
+std::string valueText(double ohms);
+
 // Missing bands add nothing; a missing multiplier counts as 10^0, a missing tolerance as an
 // empty percentage. Throws std::out_of_range for a band value no swatch can give.
 ResultTexts resultTexts(const BandSelection& bands);

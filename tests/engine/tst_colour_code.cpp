@@ -18,6 +18,8 @@ private slots:
     void multiplierFactors();
     void toleranceOptions_data();
     void toleranceOptions();
+    void toleranceColourNames_data();
+    void toleranceColourNames();
     void toleranceOutOfRange_data();
     void toleranceOutOfRange();
     void initialToleranceIsGold();
@@ -28,16 +30,17 @@ void TestColourCode::swatchColours_data() {
     QTest::addColumn<int>("red");
     QTest::addColumn<int>("green");
     QTest::addColumn<int>("blue");
-    QTest::newRow("black") << 0 << 0 << 0 << 0;
-    QTest::newRow("brown") << 1 << 128 << 64 << 0;
-    QTest::newRow("red") << 2 << 255 << 0 << 0;
-    QTest::newRow("orange") << 3 << 255 << 128 << 0;
-    QTest::newRow("yellow") << 4 << 255 << 255 << 0;
-    QTest::newRow("green") << 5 << 0 << 128 << 0;
-    QTest::newRow("blue") << 6 << 0 << 0 << 255;
-    QTest::newRow("violet") << 7 << 128 << 0 << 128;
-    QTest::newRow("grey") << 8 << 128 << 128 << 128;
-    QTest::newRow("white") << 9 << 255 << 255 << 255;
+    QTest::addColumn<QByteArray>("name");
+    QTest::newRow("black") << 0 << 0 << 0 << 0 << QByteArray("noir");
+    QTest::newRow("brown") << 1 << 128 << 64 << 0 << QByteArray("marron");
+    QTest::newRow("red") << 2 << 255 << 0 << 0 << QByteArray("rouge");
+    QTest::newRow("orange") << 3 << 255 << 128 << 0 << QByteArray("orange");
+    QTest::newRow("yellow") << 4 << 255 << 255 << 0 << QByteArray("jaune");
+    QTest::newRow("green") << 5 << 0 << 128 << 0 << QByteArray("vert");
+    QTest::newRow("blue") << 6 << 0 << 0 << 255 << QByteArray("bleu");
+    QTest::newRow("violet") << 7 << 128 << 0 << 128 << QByteArray("violet");
+    QTest::newRow("grey") << 8 << 128 << 128 << 128 << QByteArray("gris");
+    QTest::newRow("white") << 9 << 255 << 255 << 255 << QByteArray("blanc");
 }
 
 void TestColourCode::swatchColours() {
@@ -45,7 +48,9 @@ void TestColourCode::swatchColours() {
     QFETCH(int, red);
     QFETCH(int, green);
     QFETCH(int, blue);
+    QFETCH(QByteArray, name);
     QVERIFY(ohmira::swatchColour(index) == (Rgb{red, green, blue}));
+    QCOMPARE(QByteArray::fromStdString(std::string(ohmira::colourName(index))), name);
 }
 
 void TestColourCode::swatchOutOfRange_data() {
@@ -57,6 +62,7 @@ void TestColourCode::swatchOutOfRange_data() {
 void TestColourCode::swatchOutOfRange() {
     QFETCH(int, index);
     QVERIFY_THROWS_EXCEPTION(std::out_of_range, ohmira::swatchColour(index));
+    QVERIFY_THROWS_EXCEPTION(std::out_of_range, ohmira::colourName(index));
 }
 
 void TestColourCode::multiplierFactors_data() {
@@ -128,6 +134,23 @@ void TestColourCode::toleranceOptions() {
     QCOMPARE(QByteArray::fromStdString(std::string(option.dialogCaption)), dialogCaption);
 }
 
+void TestColourCode::toleranceColourNames_data() {
+    QTest::addColumn<int>("choice");
+    QTest::addColumn<QByteArray>("name");
+    QTest::newRow("green") << 0 << QByteArray("vert");
+    QTest::newRow("brown") << 1 << QByteArray("marron");
+    QTest::newRow("red") << 2 << QByteArray("rouge");
+    QTest::newRow("gold") << 3 << QByteArray("or");
+    QTest::newRow("silver") << 4 << QByteArray("argent");
+    QTest::newRow("none") << 5 << QByteArray("noir");
+}
+
+void TestColourCode::toleranceColourNames() {
+    QFETCH(int, choice);
+    QFETCH(QByteArray, name);
+    QCOMPARE(QByteArray::fromStdString(std::string(ohmira::toleranceColourName(choice))), name);
+}
+
 void TestColourCode::toleranceOutOfRange_data() {
     QTest::addColumn<int>("choice");
     QTest::newRow("below green") << -1;
@@ -137,6 +160,7 @@ void TestColourCode::toleranceOutOfRange_data() {
 void TestColourCode::toleranceOutOfRange() {
     QFETCH(int, choice);
     QVERIFY_THROWS_EXCEPTION(std::out_of_range, ohmira::toleranceOption(choice));
+    QVERIFY_THROWS_EXCEPTION(std::out_of_range, ohmira::toleranceColourName(choice));
 }
 
 void TestColourCode::initialToleranceIsGold() {

@@ -8,6 +8,7 @@
 #include <QLocale>
 #include <QPointer>
 #include <QString>
+#include <QStringList>
 #include <QUrl>
 #include <QWidget>
 #include <functional>
@@ -40,6 +41,7 @@ public:
     }
     void endProgram() override { ++programEnds; }
     void openAddress(const QUrl& address) override { openedAddresses.append(address); }
+    void copyText(const QString& text) override { copiedTexts.append(text); }
     QDateTime now() const override { return clock; }
     QLocale locale() const override { return clockLocale; }
 
@@ -52,6 +54,7 @@ public:
     std::function<void()> onPendingEvents;
     int programEnds = 0;
     QList<QUrl> openedAddresses;
+    QStringList copiedTexts;
     QDateTime clock{QDate(2026, 12, 5), QTime(14, 5, 9)};
     QLocale clockLocale{QLocale::French, QLocale::France};
 };

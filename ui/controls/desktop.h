@@ -28,6 +28,8 @@ public:
     virtual void endProgram() = 0;
     // Failures are ignored: a missing browser is not the program's business.
     virtual void openAddress(const QUrl& address) = 0;
+    // Replaces what the system clipboard holds with this text.
+    virtual void copyText(const QString& text) = 0;
     virtual QDateTime now() const = 0;
     virtual QLocale locale() const = 0;
 };

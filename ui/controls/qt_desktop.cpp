@@ -4,6 +4,7 @@
 #include "controls/message_dialog.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QCoreApplication>
 #include <QDesktopServices>
 #include <QScreen>
@@ -49,6 +50,10 @@ void QtDesktop::endProgram() {
 
 void QtDesktop::openAddress(const QUrl& address) {
     QDesktopServices::openUrl(address);
+}
+
+void QtDesktop::copyText(const QString& text) {
+    QGuiApplication::clipboard()->setText(text);
 }
 
 QDateTime QtDesktop::now() const {

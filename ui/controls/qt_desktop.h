@@ -12,6 +12,7 @@ public:
     void processPendingEvents() override;
     void endProgram() override;
     void openAddress(const QUrl& address) override;
+    void copyText(const QString& text) override;
     QDateTime now() const override;
     QLocale locale() const override;
 

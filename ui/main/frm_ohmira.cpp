@@ -17,11 +17,13 @@
 #include "controls/ss_command.h"
 #include "controls/ss_panel.h"
 #include "controls/ss_ribbon.h"
+#include "controls/symbol_text.h"
 #include "controls/system_colours.h"
 #include "controls/twips.h"
 #include "controls/window_icons.h"
 #include "controls/window_setup.h"
 #include "main/main_pictures.h"
+#include "standard_series.h"
 #include "tutorial/frm_aide_r.h"
 #include "value_dialog/frm_calc_c.h"
 #include "value_from_colours.h"
@@ -44,9 +46,6 @@ constexpr int kAllRows = kRowFirst | kRowSecond | kRowMultiplier;
 constexpr int kClockInterval = 500; // ms
 constexpr int kBoundsGap = 2;       // pixels between the limits and "<x<"
 constexpr int kIconFrames = 6;
-
-const char* const kColourNames[ohmira::kColourCount] = {
-    "noir", "marron", "rouge", "orange", "jaune", "vert", "bleu", "violet", "gris", "blanc"};
 
 QColor colourOf(const ohmira::Rgb& rgb) {
     return QColor(rgb.red, rgb.green, rgb.blue);
@@ -202,7 +201,8 @@ void frmOhmira::buildSwatchRows() {
             auto* ribbon = makeControl<SSRibbon>(fraAnneau[row], indexedName(r.name, i),
                                                  twips::rect(120 + 600 * i, 130, 495, 375));
             ribbon->setBackColour(colourOf(ohmira::swatchColour(i)));
-            ribbon->setAccessibleName(QString::fromUtf8(kColourNames[i]));
+            const std::string_view name = ohmira::colourName(i);
+            ribbon->setAccessibleName(QString::fromUtf8(name.data(), qsizetype(name.size())));
             ribbon->setAccessibleDescription(QString::fromUtf8(r.description));
             const int bit = r.bit;
             connect(ribbon, &SSRibbon::clicked, this, [this, bit] { optRow_Click(bit); });
@@ -318,6 +318,18 @@ void frmOhmira::buildResultDisplay() {
     lblResultat->setBevelOuter(SSPanel::Bevel::Raised);
     lblResultat->setBevelInner(SSPanel::Bevel::Inset);
     lblResultat->setBorderWidth(2);
+
+    // Copy: Ctrl+C anywhere in the window, or the result's own menu. Nothing to copy until
+    // the first computation.
+    mnuCopier = new QAction(QStringLiteral("Copier"), this);
+    mnuCopier->setObjectName(QStringLiteral("mnuCopier"));
+    mnuCopier->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_C));
+    mnuCopier->setShortcutContext(Qt::WindowShortcut);
+    mnuCopier->setEnabled(false);
+    connect(mnuCopier, &QAction::triggered, this, &frmOhmira::mnuCopier_Click);
+    addAction(mnuCopier);
+    lblResultat->addAction(mnuCopier);
+    lblResultat->setContextMenuPolicy(Qt::ActionsContextMenu);
 }
 
 void frmOhmira::buildTextLines() {
@@ -502,9 +514,21 @@ void frmOhmira::cmdCalcV_Click() {
     lblX->setCaption(QString::fromStdString(texts.separator));
     lblValeurInf->setCaption(QString::fromStdString(texts.lower));
     lblValeurSup->setCaption(QString::fromStdString(texts.upper));
+    const QString series =
+        symbolDisplayText(QString::fromStdString(ohmira::standardSeries(bands).line));
+    lblResultat->setToolTip(series);
+    lblResultat->setAccessibleDescription(series);
+    mnuCopier->setEnabled(true);
 
     picResistance->repaintNow();
     desktop_.setPointer(Desktop::Pointer::Normal);
+}
+
+void frmOhmira::mnuCopier_Click() {
+    // The display as a person reads it, on one line: "4.7kΩ ±5% (4.465kΩ – 4.935kΩ)".
+    desktop_.copyText(symbolDisplayText(lblResultat->caption()) + QStringLiteral(" (") +
+                      symbolDisplayText(lblValeurInf->caption()).trimmed() + QStringLiteral(" – ") +
+                      symbolDisplayText(lblValeurSup->caption()).trimmed() + QLatin1Char(')'));
 }
 
 void frmOhmira::runValueCommand() {

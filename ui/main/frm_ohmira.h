@@ -69,6 +69,7 @@ private:
     void imgAPropos_Click();
     void imgQuitter_Click();
     void mnuAide_Click();
+    void mnuCopier_Click();
     bool Form_KeyDown(int keyCode, int shift);
     bool keyPreview(QKeyEvent& event);
     void showDefaultCommand();
@@ -121,6 +122,7 @@ private:
     QMenu* Menu_Aide = nullptr;
     QAction* mnuAide = nullptr;
     QAction* mnuAPropos = nullptr;
+    QAction* mnuCopier = nullptr; // the result display's menu and Ctrl+C
 
     KeyPreview* keyPreview_ = nullptr;
 };

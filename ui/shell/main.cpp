@@ -2,10 +2,15 @@
 #include "controls/qt_desktop.h"
 #include "controls/version.h"
 #include "main/frm_ohmira.h"
+#include "shell/command_line.h"
 
 #include <QApplication>
 
 int main(int argc, char* argv[]) {
+    // A look-up from the command line is answered without a window or a display.
+    if (const std::optional<int> status = runCommandLine(argc, argv))
+        return *status;
+
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Ohmira"));
     QApplication::setApplicationVersion(QString::fromLatin1(version::kText));

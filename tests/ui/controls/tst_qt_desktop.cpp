@@ -3,6 +3,7 @@
 #include "controls/qt_desktop.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QLabel>
 #include <QPushButton>
 #include <QTimer>
@@ -66,6 +67,13 @@ private slots:
         desktop.setPointer(Desktop::Pointer::Busy);
         desktop.setPointer(Desktop::Pointer::Normal);
         QCOMPARE(QApplication::overrideCursor(), nullptr);
+    }
+
+    void copiedTextReachesTheClipboard() {
+        QtDesktop desktop;
+        const QString line = QStringLiteral("4.7kΩ ±5% (4.465kΩ – 4.935kΩ)");
+        desktop.copyText(line);
+        QCOMPARE(QGuiApplication::clipboard()->text(), line);
     }
 
     void pendingEventsRunOnce() {

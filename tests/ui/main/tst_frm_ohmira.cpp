@@ -19,6 +19,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QRadioButton>
+#include <QTimer>
 #include <QtTest>
 #include <memory>
 
@@ -78,6 +79,41 @@ private:
     }
     Picture resistorStore(int choice) const {
         return control<ImageBox>(QStringLiteral("imgRésis_GM(%1)").arg(choice))->picture();
+    }
+    SSPanel* resultPanel() const { return control<SSPanel>(QStringLiteral("lblRésultat")); }
+    void pressCtrlC() {
+        ribbon(2, 5)->setFocus();
+        QTest::keyClick(ribbon(2, 5), Qt::Key_C, Qt::ControlModifier);
+    }
+
+    // The result display's context menu as it pops up: its items, and whether the first was
+    // chosen. The menu runs its own loop, so it is read from inside it.
+    struct ResultMenu {
+        QStringList texts;
+        QList<bool> enabled;
+    };
+    ResultMenu useResultMenu(bool chooseFirst) {
+        ResultMenu seen;
+        SSPanel* panel = resultPanel();
+        QTimer::singleShot(0, panel, [&seen, chooseFirst] {
+            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            if (!menu)
+                return;
+            for (QAction* item : menu->actions()) {
+                seen.texts << item->text();
+                seen.enabled << item->isEnabled();
+            }
+            if (chooseFirst && !menu->actions().isEmpty() && menu->actions().first()->isEnabled()) {
+                menu->setActiveAction(menu->actions().first());
+                QTest::keyClick(menu, Qt::Key_Return);
+            } else {
+                menu->close();
+            }
+        });
+        const QPoint inside = panel->rect().center();
+        QContextMenuEvent event(QContextMenuEvent::Mouse, inside, panel->mapToGlobal(inside));
+        QApplication::sendEvent(panel, &event);
+        return seen;
     }
 
 private slots:
@@ -630,6 +666,109 @@ private slots:
                          colourOf(ohmira::swatchColour(shownIndex)));
             }
         }
+    }
+
+    void copyWaitsForTheFirstComputation() {
+        QAction* copy = action("mnuCopier");
+        QVERIFY(!copy->isEnabled());
+        QCOMPARE(copy->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_C));
+        pressCtrlC();
+        const ResultMenu menu = useResultMenu(true);
+        QCOMPARE(menu.texts, QStringList{QStringLiteral("Copier")});
+        QCOMPARE(menu.enabled, QList<bool>{false});
+        QVERIFY(desktop.copiedTexts.isEmpty());
+        // Ctrl+C went where it always went: the focused swatch took no press from it.
+        QVERIFY(!ribbon(2, 5)->isPressed());
+        QVERIFY(resultPanel()->toolTip().isEmpty());
+    }
+
+    void copyPutsTheShownLineOnTheClipboard_data() {
+        QTest::addColumn<int>("first");
+        QTest::addColumn<int>("second");
+        QTest::addColumn<int>("multiplier");
+        QTest::addColumn<int>("choice");
+        QTest::addColumn<QString>("line");
+        QTest::newRow("4.7k gold") << 4 << 7 << 2 << 3 << "4.7kΩ ±5% (4.465kΩ – 4.935kΩ)";
+        QTest::newRow("10 green") << 1 << 0 << 0 << 0 << "10Ω ±0.5% (9.95Ω – 10.05Ω)";
+        QTest::newRow("1k silver") << 1 << 0 << 2 << 4 << "1kΩ ±10% (.9kΩ – 1.1kΩ)";
+        QTest::newRow("99M none") << 9 << 9 << 6 << 5 << "99MΩ ±20% (79.2MΩ – 118.8MΩ)";
+        QTest::newRow("zero") << 0 << 0 << 0 << 3 << "0Ω ±5% (0Ω – 0Ω)";
+    }
+    void copyPutsTheShownLineOnTheClipboard() {
+        QFETCH(int, first);
+        QFETCH(int, second);
+        QFETCH(int, multiplier);
+        QFETCH(int, choice);
+        QFETCH(QString, line);
+
+        chooseAndRun({first, second, multiplier, choice});
+        QVERIFY(action("mnuCopier")->isEnabled());
+        pressCtrlC();
+        QCOMPARE(desktop.copiedTexts, QStringList{line});
+        const ResultMenu menu = useResultMenu(true);
+        QCOMPARE(menu.texts, QStringList{QStringLiteral("Copier")});
+        QCOMPARE(menu.enabled, QList<bool>{true});
+        QCOMPARE(desktop.copiedTexts, (QStringList{line, line}));
+    }
+
+    void copyTakesWhatIsShownNotWhatIsPicked() {
+        chooseAndRun({4, 7, 2, 3});
+        clickRibbon(1, 9);
+        clickTolerance(5);
+        pressCtrlC();
+        QCOMPARE(desktop.copiedTexts, QStringList{QStringLiteral("4.7kΩ ±5% (4.465kΩ – 4.935kΩ)")});
+    }
+
+    void ctrlCLeavesTheOtherKeysAlone() {
+        chooseAndRun({4, 7, 2, 3});
+        window->hideLoadingNotice();
+        desktop.pointerHistory.clear();
+        pressCtrlC();
+        QCOMPARE(desktop.copiedTexts.size(), 1);
+        QVERIFY(desktop.pointerHistory.isEmpty());
+        QCOMPARE(desktop.pendingEventRuns, 0);
+        QVERIFY(desktop.messages.isEmpty());
+        QVERIFY(!ribbon(2, 5)->isPressed());
+        // Enter, Escape and Alt+D mean what they meant; C alone and Alt+C copy nothing.
+        QTest::keyClick(ribbon(2, 5), Qt::Key_C);
+        QTest::keyClick(ribbon(2, 5), Qt::Key_C, Qt::AltModifier);
+        QCOMPARE(desktop.copiedTexts.size(), 1);
+        QTest::keyClick(ribbon(2, 5), Qt::Key_Return);
+        QCOMPARE(desktop.pointerHistory.size(), 2);
+        QTest::keyClick(ribbon(2, 5), Qt::Key_Escape);
+        QTest::keyClick(ribbon(2, 5), Qt::Key_D, Qt::AltModifier);
+        QCOMPARE(desktop.pendingEventRuns, 2);
+        QCOMPARE(desktop.copiedTexts.size(), 1);
+    }
+
+    void resultNamesItsStandardSeries_data() {
+        QTest::addColumn<int>("first");
+        QTest::addColumn<int>("second");
+        QTest::addColumn<int>("multiplier");
+        QTest::addColumn<QString>("series");
+        QTest::newRow("4.7k") << 4 << 7 << 2 << "Séries CEI 60063 : E6, E12, E24";
+        QTest::newRow("8.2M") << 8 << 2 << 5 << "Séries CEI 60063 : E12, E24";
+        QTest::newRow("4.3k") << 4 << 3 << 2 << "Séries CEI 60063 : E24";
+        QTest::newRow("4.4k") << 4 << 4 << 2
+                              << "Séries CEI 60063 : aucune (voisines E24 : 4.3kΩ / 4.7kΩ)";
+        QTest::newRow("920 wraps to 1k")
+            << 9 << 2 << 1 << "Séries CEI 60063 : aucune (voisines E24 : 910Ω / 1kΩ)";
+        QTest::newRow("zero") << 0 << 0 << 3 << "Séries CEI 60063 : aucune";
+    }
+    void resultNamesItsStandardSeries() {
+        QFETCH(int, first);
+        QFETCH(int, second);
+        QFETCH(int, multiplier);
+        QFETCH(QString, series);
+
+        chooseAndRun({first, second, multiplier, 3});
+        SSPanel* panel = resultPanel();
+        QCOMPARE(panel->toolTip(), series);
+        QCOMPARE(panel->accessibleDescription(), series);
+        QAccessibleInterface* spoken = QAccessible::queryAccessibleInterface(panel);
+        QVERIFY(spoken);
+        QCOMPARE(spoken->text(QAccessible::Description), series);
+        QCOMPARE(spoken->text(QAccessible::Name), panel->shownText());
     }
 
     void controlsHaveFrenchAccessibleNames() {

@@ -1,0 +1,11 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <optional>
+
+// Look-ups from the command line: "--bands jaune violet rouge or", "--value 4k7", "--help",
+// "--version". They are answered on standard output (errors on standard error, status 2)
+// with no window and no display. Returns the exit status when the command line asked for
+// one of them; empty when the program should start its windows as usual.
+// Call it before any application object exists.
+std::optional<int> runCommandLine(int& argc, char** argv);
