@@ -729,9 +729,10 @@ private slots:
         QCOMPARE(desktop.pendingEventRuns, 0);
         QVERIFY(desktop.messages.isEmpty());
         QVERIFY(!ribbon(2, 5)->isPressed());
-        // Enter, Escape and Alt+D mean what they meant; C alone and Alt+C copy nothing.
+        // Enter, Escape and Alt+D mean what they meant; C alone and Shift+C copy nothing.
+        // (Alt+C is the colour command's access key: it opens the value dialog.)
         QTest::keyClick(ribbon(2, 5), Qt::Key_C);
-        QTest::keyClick(ribbon(2, 5), Qt::Key_C, Qt::AltModifier);
+        QTest::keyClick(ribbon(2, 5), Qt::Key_C, Qt::ShiftModifier);
         QCOMPARE(desktop.copiedTexts.size(), 1);
         QTest::keyClick(ribbon(2, 5), Qt::Key_Return);
         QCOMPARE(desktop.pointerHistory.size(), 2);
