@@ -7,6 +7,7 @@
 #include "support/fake_desktop.h"
 
 #include <QTest>
+#include <QTimeZone>
 #include <QTimer>
 
 class TestMainClock : public QObject {
@@ -70,6 +71,44 @@ private slots:
         window->Minuterie_Timer();
         QCOMPARE(caption("lblHeure"), QStringLiteral("00:00:00"));
         QCOMPARE(caption("lblDate"), QStringLiteral("vendredi 1 janvier 2027"));
+    }
+
+    void aDayOfTicksAcrossMidnightAndASummerTimeChange() {
+        // Half-second ticks for a whole day of ticking, Paris time, from noon before the
+        // night the clocks go forward.
+        const QTimeZone paris("Europe/Paris");
+        if (!paris.isValid())
+            QSKIP("No time zone data for Europe/Paris");
+        const QLocale french(QLocale::French, QLocale::France);
+        QDateTime clock(QDate(2027, 3, 27), QTime(12, 0, 0), paris);
+        const int children = int(window->findChildren<QObject*>().size());
+        int dateChanges = 0;
+        QString lastDate;
+        for (int tick = 0; tick < 172800; ++tick) {
+            desktop.clock = clock;
+            window->Minuterie_Timer();
+            const QString time = french.toString(clock.time(), QStringLiteral("HH:mm:ss"));
+            if (caption("lblHeure") != time)
+                QFAIL(qPrintable(QStringLiteral("tick %1: time %2, shown %3")
+                                     .arg(tick)
+                                     .arg(time, caption("lblHeure"))));
+            const QString date = french.toString(clock.date(), QStringLiteral("dddd d MMMM yyyy"));
+            if (caption("lblDate") != date)
+                QFAIL(qPrintable(QStringLiteral("tick %1: date %2, shown %3")
+                                     .arg(tick)
+                                     .arg(date, caption("lblDate"))));
+            if (date != lastDate) {
+                ++dateChanges;
+                lastDate = date;
+            }
+            clock = clock.addMSecs(500);
+        }
+        QCOMPARE(dateChanges, 2); // Saturday, then Sunday from midnight
+        QCOMPARE(lastDate, QStringLiteral("dimanche 28 mars 2027"));
+        // An hour was skipped: a day of ticks ends at one in the afternoon.
+        QCOMPARE(caption("lblHeure"), QStringLiteral("12:59:59"));
+        // Nothing piles up tick after tick.
+        QCOMPARE(int(window->findChildren<QObject*>().size()), children);
     }
 
     void dateFollowsTheLocaleLanguage_data() {
