@@ -71,5 +71,9 @@ bool KeyPreview::eventFilter(QObject* watched, QEvent* event) {
         if (qobject_cast<QMenuBar*>(target) || qobject_cast<QMenu*>(target))
             return false;
     }
-    return handler_(*static_cast<QKeyEvent*>(event));
+    const bool used = handler_(*static_cast<QKeyEvent*>(event));
+    // A used key goes no further; the next event may well reuse this one's address.
+    if (used)
+        lastSeenAtControl_ = nullptr;
+    return used;
 }

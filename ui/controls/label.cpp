@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "controls/label.h"
 
+#include "controls/line_break.h"
 #include "controls/symbol_text.h"
 
 #include <QPalette>
@@ -23,6 +24,13 @@ void Label::setSymbolFace(bool on) {
     showCaption();
 }
 
+void Label::setUseMnemonic(bool on) {
+    if (on == useMnemonic_)
+        return;
+    useMnemonic_ = on;
+    showCaption();
+}
+
 void Label::setTextColour(const QColor& colour) {
     if (palette().color(QPalette::WindowText) == colour)
         return;
@@ -39,7 +47,10 @@ void Label::setBackColour(const QColor& colour) {
 }
 
 void Label::showCaption() {
-    const QString shown = symbolFace_ ? symbolDisplayText(caption_) : caption_;
-    setText(shown);
-    accessibleCaption_.update(*this, shown);
+    QString marked = symbolFace_ ? symbolDisplayText(caption_) : caption_;
+    // Captions break their lines the classic way; Qt lays out plain line feeds.
+    marked.replace(kLineBreak, QStringLiteral("\n"));
+    setText(useMnemonic_ ? plainCaption(marked) : marked);
+    // The spoken name drops the markers either way.
+    accessibleCaption_.update(*this, marked);
 }

@@ -17,6 +17,9 @@ public:
     // Shows "W" as "Ω"; the accessible name follows the shown text.
     bool symbolFace() const { return symbolFace_; }
     void setSymbolFace(bool on);
+    // Shows "&&" as one "&" and drops a lone "&", as captions with access keys are written.
+    bool usesMnemonic() const { return useMnemonic_; }
+    void setUseMnemonic(bool on);
     void setTextColour(const QColor& colour);
     // Opaque in that colour; an invalid colour makes the label transparent again.
     void setBackColour(const QColor& colour);
@@ -26,5 +29,6 @@ private:
 
     QString caption_;
     bool symbolFace_ = false;
+    bool useMnemonic_ = false;
     AccessibleCaption accessibleCaption_;
 };

@@ -18,15 +18,6 @@ QString hex(int colourIndex) {
     return QColor(rgb.red, rgb.green, rgb.blue).name();
 }
 
-QIcon iconOf(const Picture& picture) {
-    QIcon icon;
-    // The small sizes are what title bars and task bars ask for; the large ones keep
-    // the icon sharp on high-DPI screens.
-    for (int side : {16, 24, 32, 48, 64})
-        icon.addPixmap(QPixmap::fromImage(picture.toImage(QSize(side, side))));
-    return icon;
-}
-
 std::array<QIcon, icon_frames::kCount>& madeIcons() {
     static std::array<QIcon, icon_frames::kCount> icons;
     static const bool cleanUpRegistered = [] {
@@ -39,6 +30,15 @@ std::array<QIcon, icon_frames::kCount>& madeIcons() {
 }
 
 } // namespace
+
+QIcon iconOf(const Picture& picture) {
+    QIcon icon;
+    // The small sizes are what title bars and task bars ask for; the large ones keep
+    // the icon sharp on high-DPI screens.
+    for (int side : {16, 24, 32, 48, 64})
+        icon.addPixmap(QPixmap::fromImage(picture.toImage(QSize(side, side))));
+    return icon;
+}
 
 Picture framePicture(int frame) {
     const auto& bands = icon_frames::kBands.at(std::size_t(frame));

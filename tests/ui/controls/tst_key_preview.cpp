@@ -2,6 +2,7 @@
 #include "controls/key_preview.h"
 #include "controls/picture_box.h"
 
+#include <QApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMainWindow>
@@ -19,6 +20,7 @@ private slots:
     void controlsAddedLaterAreWatched();
     void menuBarKeysAreLeftAlone_data();
     void menuBarKeysAreLeftAlone();
+    void windowSeesKeysAfterAUsedOne();
 };
 
 void TestKeyPreview::codesAndModifierBits_data() {
@@ -128,6 +130,28 @@ void TestKeyPreview::menuBarKeysAreLeftAlone() {
     window.menuBar()->setFocus(Qt::MenuBarFocusReason);
     QTest::keyClick(window.menuBar(), Qt::Key(key));
     QCOMPARE(calls, 0);
+}
+
+// A key the handler used at the focused control must not make the window skip the next
+// key it gets directly, whatever address that key's event has.
+void TestKeyPreview::windowSeesKeysAfterAUsedOne() {
+    QWidget window;
+    auto* field = new QLineEdit(&window);
+    QList<int> seen;
+    new KeyPreview(window, [&seen](QKeyEvent& event) {
+        seen.append(keys::codeOf(event));
+        return event.key() == Qt::Key_Escape;
+    });
+    window.show();
+    window.activateWindow();
+    QVERIFY(QTest::qWaitFor([&window] { return QApplication::activeWindow() == &window; }));
+    field->setFocus();
+
+    QTest::keyPress(field, Qt::Key_Escape);
+    field->clearFocus();
+    QTest::keyPress(&window, Qt::Key_Escape);
+    QTest::keyPress(&window, Qt::Key_Return);
+    QCOMPARE(seen, (QList<int>{keys::kEscape, keys::kEscape, keys::kReturn}));
 }
 
 QTEST_MAIN(TestKeyPreview)

@@ -20,22 +20,32 @@ private slots:
 void TestLabel::captionAndShownText_data() {
     QTest::addColumn<QString>("caption");
     QTest::addColumn<bool>("symbolFace");
+    QTest::addColumn<bool>("mnemonic");
     QTest::addColumn<QString>("shown");
     QTest::newRow("ohms with the symbol face")
-        << QStringLiteral(" 4.7kW") << true << QStringLiteral(" 4.7kΩ");
+        << QStringLiteral(" 4.7kW") << true << false << QStringLiteral(" 4.7kΩ");
     QTest::newRow("megohms, two of them")
-        << QStringLiteral("1MW - 2MW") << true << QStringLiteral("1MΩ - 2MΩ");
+        << QStringLiteral("1MW - 2MW") << true << false << QStringLiteral("1MΩ - 2MΩ");
     QTest::newRow("ordinary face keeps W")
-        << QStringLiteral("4.7kW") << false << QStringLiteral("4.7kW");
-    QTest::newRow("nothing to change") << QStringLiteral("x") << true << QStringLiteral("x");
+        << QStringLiteral("4.7kW") << false << false << QStringLiteral("4.7kW");
+    QTest::newRow("nothing to change")
+        << QStringLiteral("x") << true << false << QStringLiteral("x");
+    QTest::newRow("doubled ampersand shows one")
+        << QStringLiteral("Tel && FAX") << false << true << QStringLiteral("Tel & FAX");
+    QTest::newRow("access key marker dropped")
+        << QStringLiteral("&Retour") << false << true << QStringLiteral("Retour");
+    QTest::newRow("line breaks laid out")
+        << QStringLiteral("un\r\n\r\ndeux") << false << false << QStringLiteral("un\n\ndeux");
 }
 
 void TestLabel::captionAndShownText() {
     QFETCH(QString, caption);
     QFETCH(bool, symbolFace);
+    QFETCH(bool, mnemonic);
     QFETCH(QString, shown);
     Label label;
     label.setSymbolFace(symbolFace);
+    label.setUseMnemonic(mnemonic);
     label.setCaption(caption);
 
     QCOMPARE(label.caption(), caption);
