@@ -22,6 +22,7 @@
 #include "controls/twips.h"
 #include "controls/window_icons.h"
 #include "controls/window_setup.h"
+#include "exit/frm_fin.h"
 #include "main/main_pictures.h"
 #include "standard_series.h"
 #include "tutorial/frm_aide_r.h"
@@ -30,6 +31,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCloseEvent>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMenuBar>
@@ -618,8 +620,20 @@ void frmOhmira::imgQuitter_Click() {
     imgQuitter->repaintNow();
     desktop_.setPointer(Desktop::Pointer::Busy);
     desktop_.processPendingEvents();
-    // The exit confirmation is not part of the program yet; it would reset the pointer itself.
-    desktop_.setPointer(Desktop::Pointer::Normal);
+    showExitConfirmation(); // it puts the pointer back itself
+}
+
+void frmOhmira::showExitConfirmation() {
+    if (!exitWindow_)
+        exitWindow_ = new frmFin(desktop_, this);
+    exitWindow_->exec();
+}
+
+void frmOhmira::closeEvent(QCloseEvent* event) {
+    // "Oui" ends the process inside the confirmation. Coming back here means "Non":
+    // the window stays, rather than vanish and leave the program running unseen.
+    showExitConfirmation();
+    event->ignore();
 }
 
 void frmOhmira::mnuAide_Click() {

@@ -25,6 +25,7 @@ class SSPanel;
 class SSRibbon;
 class frmAideR;
 class frmCalcC;
+class frmFin;
 
 // The main window: pick the bands, read the value.
 class frmOhmira : public QMainWindow, public BandTarget {
@@ -46,6 +47,10 @@ public:
     void hideLoadingNotice();
     void loadValueDialog(); // builds the value dialog, hidden, unless it is loaded already
     frmCalcC* valueDialog() const;
+
+protected:
+    // Closing from the title bar asks first; answering "Non" keeps the window open.
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     void buildResistorArea();
@@ -73,6 +78,7 @@ private:
     bool Form_KeyDown(int keyCode, int shift);
     bool keyPreview(QKeyEvent& event);
     void showDefaultCommand();
+    void showExitConfirmation();
 
     Desktop& desktop_;
     quint16 chosenRows_ = 0;
@@ -80,6 +86,7 @@ private:
     QPointer<frmCalcC> valueDialog_;
     // Not a child: the tutorial stands beside this window. Gone once closed by its title bar.
     QPointer<frmAideR> tutorial_;
+    QPointer<frmFin> exitWindow_; // hidden by Escape, kept for the next quit request
 
     // Resistor picture area
     PictureBox* picResistance = nullptr;

@@ -13,6 +13,7 @@
 #include "main/frm_ohmira.h"
 #include "support/controls.h"
 #include "support/fake_desktop.h"
+#include "support/modal_runner.h"
 
 #include <QAccessible>
 #include <QAction>
@@ -549,7 +550,16 @@ private slots:
 
         QWidget* focused = ribbon(2, 5);
         focused->setFocus();
-        QTest::keyClick(focused, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+        const auto press = [&] {
+            QTest::keyClick(focused, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+        };
+        if (opens == QLatin1String("quit")) {
+            QString asked;
+            QVERIFY(whileModal(press, [&](QWidget& modal) { asked = modal.objectName(); }));
+            QCOMPARE(asked, QStringLiteral("frmFin"));
+        } else {
+            press();
+        }
 
         if (opens.isEmpty()) {
             QCOMPARE(desktop.pendingEventRuns, 0);
@@ -575,7 +585,7 @@ private slots:
         // A click on a band image is not a click on the resistor.
         QTest::mouseClick(control<ImageBox>(QStringLiteral("CouleurA(2)")), Qt::LeftButton);
         QCOMPARE(desktop.pendingEventRuns, 3);
-        action("mnuQuitter")->trigger();
+        QVERIFY(whileModal([this] { action("mnuQuitter")->trigger(); }, [](QWidget&) {}));
         QCOMPARE(desktop.pendingEventRuns, 4);
     }
 
