@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "main/frm_ohmira.h"
 
+#include "about/frm_a_propos.h"
 #include "colour_code.h"
 #include "controls/classic_look.h"
 #include "controls/control_naming.h"
@@ -611,9 +612,12 @@ void frmOhmira::imgAPropos_Click() {
     desktop_.setPointer(Desktop::Pointer::Busy);
     lblChargement->show();
     lblChargement->repaintNow();
-    // The about window is not part of the program yet; it would reset the pointer itself.
+    {
+        // Built afresh at each opening; it puts the pointer back itself.
+        frmAPropos about(*this, desktop_, this);
+        about.exec();
+    }
     lblChargement->hide();
-    desktop_.setPointer(Desktop::Pointer::Normal);
 }
 
 void frmOhmira::imgQuitter_Click() {
