@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "controls/qt_desktop.h"
 #include "controls/version.h"
-#include "main/frm_ohmira.h"
 #include "shell/command_line.h"
+#include "shell/startup.h"
 
 #include <QApplication>
 
@@ -17,12 +17,7 @@ int main(int argc, char* argv[]) {
     QApplication::setDesktopFileName(QStringLiteral("io.github.ohmira.Ohmira"));
 
     QtDesktop desktop;
-    frmOhmira mainWindow(desktop);
-    // The value dialog is built hidden before the main window is first seen.
-    mainWindow.loadValueDialog();
-    // Date, time and icon are in place when the window first shows.
-    mainWindow.Minuterie_Timer();
-    mainWindow.show();
-    mainWindow.hideLoadingNotice();
+    Startup startup(desktop);
+    startup.run();
     return QApplication::exec();
 }

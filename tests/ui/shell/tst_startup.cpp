@@ -1,0 +1,181 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "controls/label.h"
+#include "controls/rect_shape.h"
+#include "controls/ss_panel.h"
+#include "main/frm_ohmira.h"
+#include "shell/frm_debut.h"
+#include "shell/startup.h"
+#include "support/fake_desktop.h"
+#include "value_dialog/frm_calc_c.h"
+
+#include <QtTest>
+#include <memory>
+
+namespace {
+
+QWidget* topLevel(const QString& name) {
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (window->objectName() == name)
+            return window;
+    }
+    return nullptr;
+}
+
+// What the user sees at the moment the main window first shows.
+struct FirstSight {
+    bool seen = false;
+    bool splashExists = false;
+    bool splashVisible = true;
+    bool barVisible = false;
+    int barWidth = 0;
+    QString date;
+    QString time;
+    bool loadingNotice = false;
+    Desktop::Pointer pointer = Desktop::Pointer::Normal;
+    bool valueDialogLoaded = false;
+};
+
+class FirstShowWatch : public QObject {
+public:
+    FirstShowWatch(const FakeDesktop& desktop, FirstSight& sight)
+        : desktop_(desktop), sight_(sight) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Show && !sight_.seen &&
+            watched->objectName() == QLatin1String("frmOhmira")) {
+            sight_.seen = true;
+            auto* main = static_cast<frmOhmira*>(watched);
+            if (QWidget* splash = topLevel(QStringLiteral("frmDébut"))) {
+                sight_.splashExists = true;
+                sight_.splashVisible = splash->isVisible();
+                auto* bar = splash->findChild<RectShape*>(QStringLiteral("shpPourcent"));
+                sight_.barVisible = bar->isVisibleTo(splash);
+                sight_.barWidth = bar->width();
+            }
+            sight_.date = main->findChild<Label*>(QStringLiteral("lblDate"))->caption();
+            sight_.time = main->findChild<Label*>(QStringLiteral("lblHeure"))->caption();
+            sight_.loadingNotice =
+                main->findChild<SSPanel*>(QStringLiteral("lblChargement"))->isVisibleTo(main);
+            sight_.pointer = desktop_.pointer;
+            sight_.valueDialogLoaded = main->valueDialog() != nullptr;
+        }
+        return false;
+    }
+
+private:
+    const FakeDesktop& desktop_;
+    FirstSight& sight_;
+};
+
+} // namespace
+
+class TestStartup : public QObject {
+    Q_OBJECT
+
+private slots:
+    void splashLaidOut() {
+        FakeDesktop desktop;
+        std::unique_ptr<frmOhmira> loaded;
+        frmDebut splash(desktop, loaded);
+        QCOMPARE(splash.objectName(), QStringLiteral("frmDébut"));
+        QCOMPARE(splash.size(), QSize(454, 366));
+        QVERIFY(splash.windowFlags().testFlag(Qt::FramelessWindowHint));
+        QCOMPARE(splash.cursor().shape(), Qt::WaitCursor);
+        QVERIFY(!splash.windowIcon().isNull());
+        auto* panel = splash.findChild<SSPanel*>(QStringLiteral("pnlVersion"));
+        QVERIFY(panel);
+        QCOMPARE(panel->caption(), QStringLiteral("Version complète"));
+        QCOMPARE(panel->geometry(), QRect(176, 248, 250, 36));
+        QCOMPARE(panel->bevelOuter(), SSPanel::Bevel::Inset);
+        QCOMPARE(panel->bevelInner(), SSPanel::Bevel::Raised);
+        QCOMPARE(panel->borderWidth(), 5);
+        auto* bar = splash.findChild<RectShape*>(QStringLiteral("shpPourcent"));
+        QVERIFY(bar);
+        QVERIFY(!bar->isVisibleTo(&splash));
+        QCOMPARE(bar->geometry(), QRect(178, 292, 1, 26));
+        QCOMPARE(bar->fillColour(), QColor(0, 0, 128));
+        // Nothing is loaded before the splash is shown.
+        QVERIFY(!loaded);
+
+        // The picture fills the window: the big yellow question mark on the left, the
+        // bar's empty track on the right.
+        const QImage seen = splash.grab().toImage();
+        QCOMPARE(seen.size(), QSize(454, 366));
+        const QColor mark = seen.pixelColor(86, 144);
+        QVERIFY2(mark.red() > 200 && mark.green() > 200 && mark.blue() < 80,
+                 qPrintable(mark.name()));
+        QCOMPARE(seen.pixelColor(400, 305), QColor(180, 180, 180));
+    }
+
+    void startUp() {
+        FakeDesktop desktop;
+        FirstSight sight;
+        FirstShowWatch watch(desktop, sight);
+        qApp->installEventFilter(&watch);
+        Startup startup(desktop);
+        startup.run();
+        qApp->removeEventFilter(&watch);
+
+        // When the main window first shows, loading is done and the bar full.
+        QVERIFY(sight.seen);
+        QVERIFY(sight.splashExists);
+        QVERIFY(!sight.splashVisible);
+        QVERIFY(sight.barVisible);
+        QCOMPARE(sight.barWidth, 245);
+        QVERIFY(sight.valueDialogLoaded);
+        // Its clock line is filled already, from the desktop's clock.
+        QCOMPARE(sight.time, QStringLiteral("14:05:09"));
+        QCOMPARE(sight.date, QStringLiteral("samedi 5 décembre 2026"));
+        QVERIFY(sight.loadingNotice);
+        QCOMPARE(sight.pointer, Desktop::Pointer::Busy);
+
+        // Afterwards the splash is gone for good, and the main window ready.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCOMPARE(topLevel(QStringLiteral("frmDébut")), nullptr);
+        frmOhmira* main = startup.mainWindow();
+        QVERIFY(main);
+        QVERIFY(main->isVisible());
+        QVERIFY(!main->findChild<SSPanel*>(QStringLiteral("lblChargement"))->isVisible());
+        QVERIFY(main->valueDialog());
+        QVERIFY(!main->valueDialog()->isVisible());
+        QCOMPARE(desktop.pointer, Desktop::Pointer::Normal);
+        QCOMPARE(desktop.pointerHistory,
+                 (QList<Desktop::Pointer>{Desktop::Pointer::Busy, Desktop::Pointer::Normal}));
+        // The splash let pending events run once, to be seen before the work started.
+        QCOMPARE(desktop.pendingEventRuns, 1);
+    }
+
+    void barGrowsInTwoSteps() {
+        FakeDesktop desktop;
+        // Every width the bar takes while the splash is up.
+        QList<int> widths;
+        std::unique_ptr<frmOhmira> loaded;
+        frmDebut splash(desktop, loaded);
+        auto* bar = splash.findChild<RectShape*>(QStringLiteral("shpPourcent"));
+        class ResizeWatch : public QObject {
+        public:
+            explicit ResizeWatch(QList<int>& widths) : widths_(widths) {}
+
+        protected:
+            bool eventFilter(QObject* watched, QEvent* event) override {
+                if (event->type() == QEvent::Resize)
+                    widths_.append(static_cast<QWidget*>(watched)->width());
+                return false;
+            }
+
+        private:
+            QList<int>& widths_;
+        } watch(widths);
+        bar->installEventFilter(&watch);
+        splash.exec();
+        // It appears one pixel wide and is widened twice, never shrunk.
+        QCOMPARE(widths, (QList<int>{1, 217, 245}));
+        QVERIFY(loaded);
+        QVERIFY(loaded->isVisible());
+        QVERIFY(!splash.isVisible());
+    }
+};
+
+QTEST_MAIN(TestStartup)
+#include "tst_startup.moc"

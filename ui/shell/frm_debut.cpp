@@ -1,0 +1,92 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "shell/frm_debut.h"
+
+#include "about/author.h"
+#include "controls/classic_look.h"
+#include "controls/desktop.h"
+#include "controls/fonts.h"
+#include "controls/rect_shape.h"
+#include "controls/ss_panel.h"
+#include "controls/system_colours.h"
+#include "controls/twips.h"
+#include "controls/version.h"
+#include "controls/window_icons.h"
+#include "controls/window_setup.h"
+#include "main/frm_ohmira.h"
+
+#include <QPainter>
+
+namespace {
+
+// The progress bar's width after each of the two loading steps, in pixels.
+constexpr int kFirstStep = 217;
+constexpr int kSecondStep = 245;
+
+} // namespace
+
+frmDebut::frmDebut(Desktop& desktop, std::unique_ptr<frmOhmira>& mainWindow)
+    : desktop_(desktop), mainWindow_(mainWindow) {
+    setUpWindow(*this, {QStringLiteral("frmDébut"), QString(), 6810, 5490,
+                        layoutFont(Typeface::MsSansSerif, 8.25), window_icons::frameIcon(0)});
+    // No frame at all, but a task bar entry of its own: the program's only window yet.
+    setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
+    setCursor(Qt::WaitCursor);
+    new WindowCentring(*this);
+
+    background_ = Picture::fromResource(
+        "splash", {{QStringLiteral("@VERSION@"),
+                    QStringLiteral("%1.%2").arg(version::kMajor).arg(version::kMinor)},
+                   {QStringLiteral("@AUTHOR@"), author::kName.toHtmlEscaped()}});
+
+    pnlVersion = new SSPanel(this);
+    pnlVersion->setObjectName(QStringLiteral("pnlVersion"));
+    pnlVersion->setGeometry(twips::rect(2640, 3720, 3750, 540));
+    pnlVersion->setCaption(QStringLiteral("Version complète"));
+    pnlVersion->setCaptionAlignment(SSPanel::CaptionAlignment::CenterMiddle);
+    pnlVersion->setFont(layoutFont(Typeface::MsSerif, 13.5));
+    pnlVersion->setFont3D(SSPanel::Font3D::RaisedHeavy);
+    pnlVersion->setTextColour(system_colours::buttonText());
+    pnlVersion->setBackColour(classic::windowGrey());
+    pnlVersion->setBevelOuter(SSPanel::Bevel::Inset);
+    pnlVersion->setBevelInner(SSPanel::Bevel::Raised);
+    pnlVersion->setBorderWidth(5);
+    pnlVersion->setBevelWidth(1);
+
+    shpPourcent = new RectShape(this);
+    shpPourcent->setObjectName(QStringLiteral("shpPourcent"));
+    shpPourcent->setGeometry(twips::rect(2670, 4380, 15, 390));
+    shpPourcent->setFillColour(QColor(0, 0, 128));
+    shpPourcent->setBorderColour(QColor(0, 0, 128));
+    shpPourcent->hide();
+}
+
+void frmDebut::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    background_.paint(painter, QRectF(QPointF(0, 0), QSizeF(background_.size())));
+}
+
+void frmDebut::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    // The loading starts once the splash is up and its modal loop runs, as an
+    // activation would; a window manager that does not activate a splash must not stall it.
+    if (!activated_) {
+        activated_ = true;
+        QMetaObject::invokeMethod(this, &frmDebut::Form_Activate, Qt::QueuedConnection);
+    }
+}
+
+void frmDebut::Form_Activate() {
+    repaint();
+    desktop_.processPendingEvents();
+
+    mainWindow_ = std::make_unique<frmOhmira>(desktop_);
+    shpPourcent->show();
+    shpPourcent->resize(kFirstStep, shpPourcent->height());
+    mainWindow_->loadValueDialog();
+    shpPourcent->resize(kSecondStep, shpPourcent->height());
+    // Time, date and icon are in place before the main window is first seen.
+    mainWindow_->Minuterie_Timer();
+
+    hide(); // ends the modal show
+    mainWindow_->show();
+}
