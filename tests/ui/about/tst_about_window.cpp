@@ -6,8 +6,9 @@
 #include "controls/ss_panel.h"
 #include "controls/version.h"
 #include "main/frm_ohmira.h"
+#include "support/controls.h"
 #include "support/fake_desktop.h"
-#include "support/modal_runner.h"
+#include "support/modal_loop.h"
 
 #include <QAction>
 #include <QMenuBar>
@@ -65,11 +66,9 @@ private:
     std::unique_ptr<frmAPropos> about;
 
     template <typename T = Label> T* control(const QString& name) const {
-        T* found = about->findChild<T*>(name);
-        if (!found)
-            qFatal("no control named %s", qPrintable(name));
-        return found;
+        return support::control<T>(*about, name);
     }
+    static QWidget* modalWindow() { return QApplication::activeModalWidget(); }
     Label* credit(int index) const { return control(QStringLiteral("Label(%1)").arg(index)); }
     Label* info(int index) const { return control(QStringLiteral("lblInfos(%1)").arg(index)); }
     QTimer* timer() const { return control<QTimer>(QStringLiteral("Minuterie")); }
@@ -90,8 +89,7 @@ private:
     void showMain() {
         main = std::make_unique<frmOhmira>(desktop);
         main->hideLoadingNotice();
-        main->show();
-        QVERIFY(QTest::qWaitForWindowActive(main.get()));
+        QVERIFY(support::showActive(*main));
     }
     void showAbout() {
         about->show();
@@ -337,13 +335,14 @@ private slots:
         showMain();
         bool noticeShown = false;
         QString opened;
-        QVERIFY(whileModal([this] { openAbout(); },
-                           [&](QWidget& modal) {
-                               opened = modal.objectName();
-                               noticeShown = loadingNotice()->isVisible();
-                               QCOMPARE(desktop.pointer, Desktop::Pointer::Normal);
-                               modal.findChild<QAction*>(QStringLiteral("mnuRetour"))->trigger();
-                           }));
+        QVERIFY(support::insideModal(
+            *this, modalWindow, [this] { openAbout(); },
+            [&](QWidget& modal) {
+                opened = modal.objectName();
+                noticeShown = loadingNotice()->isVisible();
+                QCOMPARE(desktop.pointer, Desktop::Pointer::Normal);
+                modal.findChild<QAction*>(QStringLiteral("mnuRetour"))->trigger();
+            }));
         QCOMPARE(opened, QStringLiteral("frmAPropos"));
         QVERIFY(noticeShown);
         QVERIFY(!loadingNotice()->isVisible());
@@ -354,16 +353,16 @@ private slots:
     void eachOpeningIsFresh() {
         showMain();
         QPointer<QWidget> first;
-        QVERIFY(whileModal([this] { openAbout(); },
-                           [&](QWidget& modal) {
-                               first = &modal;
-                               QTest::mouseClick(
-                                   modal.findChild<QWidget*>(QStringLiteral("client")),
-                                   Qt::LeftButton, {}, QPoint(3, 3));
-                           }));
+        QVERIFY(support::insideModal(
+            *this, modalWindow, [this] { openAbout(); },
+            [&](QWidget& modal) {
+                first = &modal;
+                QTest::mouseClick(modal.findChild<QWidget*>(QStringLiteral("client")),
+                                  Qt::LeftButton, {}, QPoint(3, 3));
+            }));
         QVERIFY(!first); // gone with the handler that opened it
-        QVERIFY(whileModal(
-            [this] { openAbout(); },
+        QVERIFY(support::insideModal(
+            *this, modalWindow, [this] { openAbout(); },
             [&](QWidget& modal) {
                 QVERIFY(
                     modal.findChild<Label*>(QStringLiteral("lblInfos(0)"))->caption().isEmpty());
@@ -375,13 +374,13 @@ private slots:
         main->pressSwatch(1, 4);
         main->pressSwatch(2, 7);
         main->pressSwatch(3, 1);
-        QVERIFY(whileModal([this] { openAbout(); },
-                           [](QWidget& modal) {
-                               QTest::mouseClick(
-                                   modal.findChild<QWidget*>(QStringLiteral("client")),
-                                   Qt::LeftButton, {}, QPoint(3, 3));
-                               QVERIFY(!modal.isVisible());
-                           }));
+        QVERIFY(support::insideModal(
+            *this, modalWindow, [this] { openAbout(); },
+            [](QWidget& modal) {
+                QTest::mouseClick(modal.findChild<QWidget*>(QStringLiteral("client")),
+                                  Qt::LeftButton, {}, QPoint(3, 3));
+                QVERIFY(!modal.isVisible());
+            }));
         QWidget* shown = portrait();
         QVERIFY(shown);
         QVERIFY(!loadingNotice()->isVisible());

@@ -2,6 +2,7 @@
 #include "about/frm_easter_eggs.h"
 #include "controls/image_box.h"
 #include "controls/label.h"
+#include "support/controls.h"
 
 #include <QPointer>
 #include <QtTest>
@@ -14,10 +15,7 @@ private:
     QPointer<frmEasterEggs> portrait;
 
     template <typename T = Label> T* control(const char* name) const {
-        T* found = portrait->findChild<T*>(QString::fromUtf8(name));
-        if (!found)
-            qFatal("no control named %s", name);
-        return found;
+        return support::control<T>(*portrait, QString::fromUtf8(name));
     }
     static void sendDeferredDeletes() {
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -27,8 +25,7 @@ private slots:
     void initTestCase() {
         owner.setObjectName(QStringLiteral("owner"));
         owner.resize(300, 200);
-        owner.show();
-        QVERIFY(QTest::qWaitForWindowActive(&owner));
+        QVERIFY(support::showActive(owner));
     }
     void init() {
         portrait = new frmEasterEggs(&owner);

@@ -4,8 +4,9 @@
 #include "controls/picture_button.h"
 #include "controls/ss_panel.h"
 #include "main/frm_ohmira.h"
+#include "support/controls.h"
 #include "support/fake_desktop.h"
-#include "support/modal_runner.h"
+#include "support/modal_loop.h"
 
 #include <QAction>
 #include <QPointer>
@@ -23,33 +24,26 @@ private:
 
     QWidget* exitWindow() const { return main->findChild<QWidget*>(QStringLiteral("frmFin")); }
     template <typename T> static T* in(QWidget& window, const char* name) {
-        T* found = window.findChild<T*>(QString::fromUtf8(name));
-        if (!found)
-            qFatal("no control named %s", name);
-        return found;
+        return support::control<T>(window, QString::fromUtf8(name));
     }
-    static bool becameActive(QWidget& window) {
-        return QTest::qWaitFor([&window] { return QApplication::activeWindow() == &window; });
-    }
+    static QWidget* modalWindow() { return QApplication::activeModalWidget(); }
     void pressEscapeOnMain() {
         QTest::keyClick(main->focusWidget() ? main->focusWidget() : main.get(), Qt::Key_Escape);
     }
     // Escape in the main window asks to quit; [act] runs while the question is up.
     [[nodiscard]] bool whileAsked(const std::function<void(QWidget&)>& act) {
         // The offscreen platform does not hand the activation back when a dialog hides.
-        main->activateWindow();
-        if (!becameActive(*main))
+        if (!support::showActive(*main))
             return false;
-        bool active = false;
-        const bool reached =
-            whileModal([this] { pressEscapeOnMain(); },
-                       [&](QWidget& modal) {
-                           active =
-                               modal.objectName() == QLatin1String("frmFin") && becameActive(modal);
-                           if (active)
-                               act(modal);
-                       });
-        return reached && active;
+        bool asked = false;
+        const bool active = support::insideModal(
+            *this, modalWindow, [this] { pressEscapeOnMain(); },
+            [&](QWidget& modal) {
+                asked = modal.objectName() == QLatin1String("frmFin");
+                if (asked)
+                    act(modal);
+            });
+        return active && asked;
     }
     static void sendDeferredDeletes() {
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -60,10 +54,7 @@ private slots:
         desktop = FakeDesktop();
         main = std::make_unique<frmOhmira>(desktop);
         main->hideLoadingNotice();
-        main->show();
-        QVERIFY(QTest::qWaitForWindowExposed(main.get()));
-        main->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(main.get()));
+        QVERIFY(support::showActive(*main));
     }
     void cleanup() { main.reset(); }
 
@@ -191,7 +182,9 @@ private slots:
             QCOMPARE(desktop.pointer, Desktop::Pointer::Normal);
         }));
         // The quit menu item asks the same way, and beeps too.
-        QVERIFY(whileModal(
+        QVERIFY(support::showActive(*main));
+        QVERIFY(support::insideModal(
+            *this, modalWindow,
             [this] { main->findChild<QAction*>(QStringLiteral("mnuQuitter"))->trigger(); },
             [](QWidget&) {}));
         QCOMPARE(desktop.beeps, 3);
@@ -254,32 +247,31 @@ private slots:
         QFETCH(bool, ends);
         desktop.pointerHistory.clear();
         bool asked = false;
-        QVERIFY(whileModal([this] { main->windowHandle()->close(); },
-                           [&](QWidget& window) {
-                               asked = window.objectName() == QLatin1String("frmFin");
-                               QVERIFY(becameActive(window));
-                               QWidget* focused = QApplication::focusWidget();
-                               if (answer == QLatin1String("Non"))
-                                   QTest::mouseClick(in<QWidget>(window, "imgNon"), Qt::LeftButton);
-                               else if (answer == QLatin1String("Oui"))
-                                   QTest::mouseClick(in<QWidget>(window, "imgOui"), Qt::LeftButton);
-                               else if (answer == QLatin1String("Escape"))
-                                   QTest::keyClick(focused, Qt::Key_Escape);
-                               else if (answer == QLatin1String("Enter"))
-                                   QTest::keyClick(focused, Qt::Key_Return);
-                               else if (answer == QLatin1String("Alt+N"))
-                                   QTest::keyClick(focused, Qt::Key_N, Qt::AltModifier);
-                               else
-                                   QTest::keyClick(focused, Qt::Key_O, Qt::AltModifier);
-                           }));
+        QVERIFY(support::insideModal(
+            *this, modalWindow, [this] { main->windowHandle()->close(); },
+            [&](QWidget& window) {
+                asked = window.objectName() == QLatin1String("frmFin");
+                QWidget* focused = QApplication::focusWidget();
+                if (answer == QLatin1String("Non"))
+                    QTest::mouseClick(in<QWidget>(window, "imgNon"), Qt::LeftButton);
+                else if (answer == QLatin1String("Oui"))
+                    QTest::mouseClick(in<QWidget>(window, "imgOui"), Qt::LeftButton);
+                else if (answer == QLatin1String("Escape"))
+                    QTest::keyClick(focused, Qt::Key_Escape);
+                else if (answer == QLatin1String("Enter"))
+                    QTest::keyClick(focused, Qt::Key_Return);
+                else if (answer == QLatin1String("Alt+N"))
+                    QTest::keyClick(focused, Qt::Key_N, Qt::AltModifier);
+                else
+                    QTest::keyClick(focused, Qt::Key_O, Qt::AltModifier);
+            }));
         QVERIFY(asked);
         QCOMPARE(desktop.programEnds, ends ? 1 : 0);
         QCOMPARE(desktop.beeps, 1);
         // Answering no keeps the main window, open and usable.
         if (!ends) {
             QVERIFY(main->isVisible());
-            main->activateWindow();
-            QVERIFY(becameActive(*main));
+            QVERIFY(support::showActive(*main));
             QTest::keyClick(main.get(), Qt::Key_F1);
             QCOMPARE(desktop.messages.size(), 1);
         }

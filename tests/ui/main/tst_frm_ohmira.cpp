@@ -13,7 +13,7 @@
 #include "main/frm_ohmira.h"
 #include "support/controls.h"
 #include "support/fake_desktop.h"
-#include "support/modal_runner.h"
+#include "support/modal_loop.h"
 
 #include <QAccessible>
 #include <QAction>
@@ -555,7 +555,9 @@ private slots:
         };
         if (opens == QLatin1String("quit")) {
             QString asked;
-            QVERIFY(whileModal(press, [&](QWidget& modal) { asked = modal.objectName(); }));
+            QVERIFY(support::insideModal(
+                *this, [] { return QApplication::activeModalWidget(); }, press,
+                [&](QWidget& modal) { asked = modal.objectName(); }));
             QCOMPARE(asked, QStringLiteral("frmFin"));
         } else {
             press();
@@ -585,7 +587,9 @@ private slots:
         // A click on a band image is not a click on the resistor.
         QTest::mouseClick(control<ImageBox>(QStringLiteral("CouleurA(2)")), Qt::LeftButton);
         QCOMPARE(desktop.pendingEventRuns, 3);
-        QVERIFY(whileModal([this] { action("mnuQuitter")->trigger(); }, [](QWidget&) {}));
+        QVERIFY(support::insideModal(
+            *this, [] { return QApplication::activeModalWidget(); },
+            [this] { action("mnuQuitter")->trigger(); }, [](QWidget&) {}));
         QCOMPARE(desktop.pendingEventRuns, 4);
     }
 
@@ -600,10 +604,19 @@ private slots:
         QFETCH(QString, name);
         QFETCH(QPoint, at);
         auto* target = control<PictureBox>(name);
-        QTest::mousePress(target, Qt::LeftButton, {}, at);
-        QTest::mouseRelease(target, Qt::LeftButton, {}, at);
-        QTest::mouseDClick(target, Qt::LeftButton, {}, at);
-        QTest::mouseRelease(target, Qt::LeftButton, {}, at);
+        const auto clicks = [&] {
+            QTest::mousePress(target, Qt::LeftButton, {}, at);
+            QTest::mouseRelease(target, Qt::LeftButton, {}, at);
+            QTest::mouseDClick(target, Qt::LeftButton, {}, at);
+            QTest::mouseRelease(target, Qt::LeftButton, {}, at);
+        };
+        // The quit button's one click asks to quit, in a modal window.
+        if (name == QLatin1String("imgQuitter")) {
+            QVERIFY(support::insideModal(
+                *this, [] { return QApplication::activeModalWidget(); }, clicks, [](QWidget&) {}));
+        } else {
+            clicks();
+        }
         QCOMPARE(desktop.pendingEventRuns, 1);
     }
 
