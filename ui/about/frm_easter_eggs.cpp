@@ -15,6 +15,8 @@
 frmEasterEggs::frmEasterEggs(QWidget* owner) : QDialog(owner) {
     setUpWindow(*this, {QStringLiteral("frmEasterEggs"), QString(), 6405, 3225,
                         layoutFont(Typeface::MsSansSerif, 8.25), QIcon(), false});
+    // The title bar stays empty: for an empty title Qt would show the program's name.
+    setWindowTitle(QStringLiteral(" "));
     // Unloaded whichever way it goes: the next showing is built afresh.
     setAttribute(Qt::WA_DeleteOnClose);
     new WindowCentring(*this);

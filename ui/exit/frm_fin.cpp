@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "exit/frm_fin.h"
 
+#include "controls/classic_look.h"
 #include "controls/control_naming.h"
 #include "controls/desktop.h"
 #include "controls/fonts.h"
@@ -14,16 +15,29 @@
 #include "controls/window_setup.h"
 
 #include <QKeyEvent>
+#include <QPainter>
+
+namespace {
+
+// A dialog frame's thickness. Window managers draw no frame for a window without a
+// title bar, so the window draws its own around its inside area.
+constexpr int kFrame = 3;
+
+} // namespace
 
 frmFin::frmFin(Desktop& desktop, QWidget* owner) : QDialog(owner), desktop_(desktop) {
     setUpWindow(*this, {QStringLiteral("frmFin"), QString(), 4335, 2550,
                         layoutFont(Typeface::MsSansSerif, 8.25), QIcon(), false});
     // A dialog frame and nothing else: no title, no close box, so no way out but the
     // two buttons and their keys.
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint);
+    setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
     QPalette face = palette();
     face.setColor(QPalette::Window, system_colours::buttonFace());
     setPalette(face);
+    client_ = new QWidget(this);
+    client_->setObjectName(QStringLiteral("client"));
+    client_->setGeometry(QRect(QPoint(kFrame, kFrame), size()));
+    setFixedSize(size() + QSize(2 * kFrame, 2 * kFrame));
     new WindowCentring(*this);
 
     buildQuestion();
@@ -34,7 +48,7 @@ frmFin::frmFin(Desktop& desktop, QWidget* owner) : QDialog(owner), desktop_(desk
 }
 
 void frmFin::buildQuestion() {
-    SSpnlQuitter = makeControl<SSPanel>(this, QStringLiteral("SSpnlQuitter"),
+    SSpnlQuitter = makeControl<SSPanel>(client_, QStringLiteral("SSpnlQuitter"),
                                         twips::rect(195, 180, 3945, 1215));
     // The blanks leave room for the question mark at the caption's left.
     SSpnlQuitter->setCaption(QStringLiteral("                 Quitter Ohmira"));
@@ -51,11 +65,11 @@ void frmFin::buildQuestion() {
     imgvbInterrogation->setPicture(Picture::fromResource("exit_question"));
 
     // An etched groove: a grey line with a white one just under it.
-    Line[1] = new LineShape(this);
+    Line[1] = new LineShape(client_);
     Line[1]->setObjectName(indexedName("Line", 1));
     Line[1]->setColour(QColor(128, 128, 128));
     Line[1]->setLine(twips::point(-15, 1590), twips::point(4335, 1590));
-    Line[0] = new LineShape(this);
+    Line[0] = new LineShape(client_);
     Line[0]->setObjectName(indexedName("Line", 0));
     Line[0]->setColour(QColor(255, 255, 255));
     Line[0]->setLine(twips::point(0, 1605), twips::point(4335, 1605));
@@ -82,12 +96,20 @@ void frmFin::buildButtons() {
     no.pressed = Picture::fromResource("no_down");
     no.word = QStringLiteral("Non");
 
-    imgNon = PictureButton::create(this, no);
-    imgOui = PictureButton::create(this, yes);
+    imgNon = PictureButton::create(client_, no);
+    imgOui = PictureButton::create(client_, yes);
     connect(imgOui, &PictureButton::clicked, this, &frmFin::imgOui_Click);
     connect(imgNon, &PictureButton::clicked, this, &frmFin::imgNon_Click);
     QWidget::setTabOrder(imgNon, imgOui);
     imgNon->setFocus();
+}
+
+void frmFin::paintEvent(QPaintEvent*) {
+    // Light outside, shadow inside: the raised frame of a classic dialog.
+    QPainter painter(this);
+    QRect ring = classic::drawBevel(painter, rect(), 1, classic::windowGrey(), classic::edge());
+    ring = classic::drawBevel(painter, ring, 1, classic::highlight(), classic::shadow());
+    classic::drawBevel(painter, ring, 1, classic::windowGrey(), classic::windowGrey());
 }
 
 void frmFin::showEvent(QShowEvent* event) {

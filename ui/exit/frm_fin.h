@@ -20,6 +20,7 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 
 private:
     void buildQuestion();
@@ -31,6 +32,7 @@ private:
     void imgNon_Click();
 
     Desktop& desktop_;
+    QWidget* client_ = nullptr; // inside the dialog frame the window draws itself
 
     SSPanel* SSpnlQuitter = nullptr;
     ImageBox* imgvbInterrogation = nullptr;

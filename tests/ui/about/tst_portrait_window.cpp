@@ -41,7 +41,7 @@ private slots:
     }
 
     void laidOut() {
-        QVERIFY(portrait->windowTitle().isEmpty());
+        QVERIFY(portrait->windowTitle().trimmed().isEmpty());
         QCOMPARE(portrait->size(), QSize(427, 215));
         QVERIFY(portrait->windowFlags().testFlag(Qt::WindowCloseButtonHint));
         QVERIFY(!portrait->windowFlags().testFlag(Qt::WindowMinimizeButtonHint));

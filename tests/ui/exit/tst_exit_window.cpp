@@ -60,10 +60,13 @@ private slots:
 
     void laidOutAsAQuestion() {
         QVERIFY(whileAsked([](QWidget& window) {
-            QCOMPARE(window.size(), QSize(289, 170));
-            // A dialog frame with no title bar and nothing to close it by.
-            QVERIFY(!(window.windowFlags() & Qt::WindowTitleHint));
-            QVERIFY(!(window.windowFlags() & Qt::WindowCloseButtonHint));
+            // A dialog frame round the inside area, and no title bar or anything to close it by.
+            QCOMPARE(in<QWidget>(window, "client")->geometry(), QRect(3, 3, 289, 170));
+            QCOMPARE(window.size(), QSize(295, 176));
+            QVERIFY(window.windowFlags().testFlag(Qt::FramelessWindowHint));
+            const QImage seen = window.grab().toImage();
+            QCOMPARE(seen.pixelColor(window.width() - 1, 50), QColor(0, 0, 0));
+            QCOMPARE(seen.pixelColor(1, 50), QColor(255, 255, 255));
             auto* panel = in<SSPanel>(window, "SSpnlQuitter");
             QCOMPARE(panel->caption(), QStringLiteral("                 Quitter Ohmira"));
             QCOMPARE(panel->caption().indexOf(QLatin1Char('Q')), 17);
