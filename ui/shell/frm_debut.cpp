@@ -63,13 +63,10 @@ frmDebut::frmDebut(Desktop& desktop, std::unique_ptr<frmOhmira>& mainWindow)
 void frmDebut::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     background_.paint(painter, QRectF(QPointF(0, 0), QSizeF(background_.size())));
-}
-
-void frmDebut::showEvent(QShowEvent* event) {
-    QDialog::showEvent(event);
-    // The loading starts once the splash is up and its modal loop runs, as an
-    // activation would; a window manager that does not activate a splash must not stall it.
-    if (!activated_) {
+    // The first time the splash is drawn on screen stands for its activation: the
+    // loading starts then, inside the modal show. A window manager may map the window
+    // well after show() and may never activate a splash, so neither of those will do.
+    if (!activated_ && isVisible()) {
         activated_ = true;
         QMetaObject::invokeMethod(this, &frmDebut::Form_Activate, Qt::QueuedConnection);
     }
@@ -80,10 +77,13 @@ void frmDebut::Form_Activate() {
     desktop_.processPendingEvents();
 
     mainWindow_ = std::make_unique<frmOhmira>(desktop_);
+    // Repainted at once: no events run while loading, and the bar should be seen to grow.
     shpPourcent->show();
     shpPourcent->resize(kFirstStep, shpPourcent->height());
+    shpPourcent->repaint();
     mainWindow_->loadValueDialog();
     shpPourcent->resize(kSecondStep, shpPourcent->height());
+    shpPourcent->repaint();
     // Time, date and icon are in place before the main window is first seen.
     mainWindow_->Minuterie_Timer();
 

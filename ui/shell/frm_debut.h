@@ -20,7 +20,6 @@ public:
     frmDebut(Desktop& desktop, std::unique_ptr<frmOhmira>& mainWindow);
 
 protected:
-    void showEvent(QShowEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 
 private:
