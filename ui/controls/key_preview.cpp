@@ -65,7 +65,9 @@ bool KeyPreview::eventFilter(QObject* watched, QEvent* event) {
         if (seen)
             return false;
     } else {
-        if (target != QApplication::focusWidget())
+        // The window's own focus control, even before the window is active: a dialog
+        // handed the keys that reached its owner early gets them there.
+        if (target != window_.focusWidget())
             return false;
         lastSeenAtControl_ = event;
         if (qobject_cast<QMenuBar*>(target) || qobject_cast<QMenu*>(target))

@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "controls/label.h"
 
-#include "controls/line_break.h"
 #include "controls/symbol_text.h"
 
 #include <QPalette>
@@ -47,9 +46,7 @@ void Label::setBackColour(const QColor& colour) {
 }
 
 void Label::showCaption() {
-    QString marked = symbolFace_ ? symbolDisplayText(caption_) : caption_;
-    // Captions break their lines the classic way; Qt lays out plain line feeds.
-    marked.replace(kLineBreak, QStringLiteral("\n"));
+    const QString marked = symbolFace_ ? symbolDisplayText(caption_) : caption_;
     setText(useMnemonic_ ? plainCaption(marked) : marked);
     // The spoken name drops the markers either way.
     accessibleCaption_.update(*this, marked);

@@ -4,6 +4,7 @@
 #include "controls/classic_look.h"
 #include "controls/control_naming.h"
 #include "controls/desktop.h"
+#include "controls/early_keys.h"
 #include "controls/fonts.h"
 #include "controls/image_box.h"
 #include "controls/key_preview.h"
@@ -42,6 +43,8 @@ frmFin::frmFin(Desktop& desktop, QWidget* owner) : QDialog(owner), desktop_(desk
 
     buildQuestion();
     buildButtons();
+    // Escape then Enter typed at once: the Enter is meant for this window.
+    new EarlyKeys(*this);
     keyPreview_ = new KeyPreview(*this, [this](QKeyEvent& event) {
         return Form_KeyDown(keys::codeOf(event), keys::shiftOf(event));
     });

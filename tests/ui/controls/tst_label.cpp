@@ -34,8 +34,6 @@ void TestLabel::captionAndShownText_data() {
         << QStringLiteral("Tel && FAX") << false << true << QStringLiteral("Tel & FAX");
     QTest::newRow("access key marker dropped")
         << QStringLiteral("&Retour") << false << true << QStringLiteral("Retour");
-    QTest::newRow("line breaks laid out")
-        << QStringLiteral("un\r\n\r\ndeux") << false << false << QStringLiteral("un\n\ndeux");
 }
 
 void TestLabel::captionAndShownText() {

@@ -170,6 +170,25 @@ private slots:
         QVERIFY(exitWindow());
     }
 
+    // Escape and Enter typed at once: the Enter still reaches the main window, before the
+    // question has the keyboard, and is answered there.
+    void enterTypedRightAfterEscapeEnds() {
+        QWidget* typedAt = main->focusWidget() ? main->focusWidget() : main.get();
+        bool shownWhenTyped = false;
+        QTimer::singleShot(0, this, [&] {
+            QWidget* asked = exitWindow();
+            shownWhenTyped = asked && asked->isVisible();
+            QTest::keyClick(typedAt, Qt::Key_Return);
+            if (asked && asked->isVisible())
+                asked->hide();
+        });
+        QTest::keyClick(typedAt, Qt::Key_Escape);
+        QVERIFY(shownWhenTyped);
+        QCOMPARE(desktop.programEnds, 1);
+        // The value command, Enter's job in the main window, did not run.
+        QVERIFY(desktop.pointerHistory.count(Desktop::Pointer::Busy) == 1);
+    }
+
     void everyShowingBeepsAndRestoresThePointer() {
         QPointer<QWidget> first;
         QVERIFY(whileAsked([&](QWidget& window) {

@@ -759,7 +759,9 @@ private slots:
         QCOMPARE(desktop.copiedTexts.size(), 1);
         QTest::keyClick(ribbon(2, 5), Qt::Key_Return);
         QCOMPARE(desktop.pointerHistory.size(), 2);
-        QTest::keyClick(ribbon(2, 5), Qt::Key_Escape);
+        QVERIFY(support::insideModal(
+            *this, [] { return QApplication::activeModalWidget(); },
+            [this] { QTest::keyClick(ribbon(2, 5), Qt::Key_Escape); }, [](QWidget&) {}));
         QTest::keyClick(ribbon(2, 5), Qt::Key_D, Qt::AltModifier);
         QCOMPARE(desktop.pendingEventRuns, 2);
         QCOMPARE(desktop.copiedTexts.size(), 1);
