@@ -268,9 +268,10 @@ void frmAPropos::Form_Unload() {
 }
 
 void frmAPropos::keyPressEvent(QKeyEvent* event) {
-    // Escape would only hide a dialog; this window leaves by "Retour" or its close box.
+    // Escape closes an about window, as everywhere on the desktop: the same way as "Retour".
     if (event->key() == Qt::Key_Escape) {
         event->accept();
+        mnuRetour_Click();
         return;
     }
     QDialog::keyPressEvent(event);

@@ -323,12 +323,16 @@ private slots:
         QVERIFY(!timer()->isActive());
     }
 
-    void escapeDoesNotClose() {
+    void escapeClosesAsRetourDoes() {
         showAbout();
         about->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(about.get()));
+        desktop.pointerHistory.clear();
         QTest::keyClick(about.get(), Qt::Key_Escape);
-        QVERIFY(about->isVisible());
+        QVERIFY(!about->isVisible());
+        QCOMPARE(desktop.pointerHistory,
+                 (QList<Desktop::Pointer>{Desktop::Pointer::Busy, Desktop::Pointer::Normal}));
+        QVERIFY(!timer()->isActive());
     }
 
     void loadingNoticeWhileOpen() {
