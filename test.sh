@@ -5,6 +5,7 @@ set -euo pipefail
 cd "$(dirname "$0")"
 source tools/install-deps.sh
 ohmira_install_deps
+ohmira_generate_locales
 
 cmake -S . -B build/test -DCMAKE_BUILD_TYPE=Debug -DOHMIRA_WERROR=ON
 cmake --build build/test --parallel "$(nproc)"

@@ -9,7 +9,8 @@
 
 namespace {
 
-// Set before anything else runs; empty when no locale with a decimal comma is installed.
+// Set before anything else runs; empty when no locale with a decimal comma is installed. The
+// set-up (tools/install-deps.sh) generates them, so a missing one is a failure, not a skip.
 const char* g_commaLocale = nullptr;
 
 } // namespace
@@ -24,9 +25,8 @@ private slots:
 };
 
 void TestEngineLocale::init() {
-    if (g_commaLocale == nullptr) {
-        QSKIP("neither fr_FR.UTF-8 nor de_DE.UTF-8 is installed");
-    }
+    QVERIFY2(g_commaLocale != nullptr, "neither fr_FR.UTF-8 nor de_DE.UTF-8 is installed; "
+                                       "tools/install-deps.sh generates them");
     QCOMPARE(std::localeconv()->decimal_point, ",");
 }
 
