@@ -113,6 +113,9 @@ frmOhmira::frmOhmira(Desktop& desktop, QWidget* parent) : QMainWindow(parent), d
 }
 
 frmOhmira::~frmOhmira() {
+    // ~QWidget closes the window while the commands still live, and the focus change that
+    // follows would run showDefaultCommand on a frmOhmira that is already gone.
+    disconnect(qApp, &QApplication::focusChanged, cmdCalcV, nullptr);
     delete tutorial_;
 }
 
