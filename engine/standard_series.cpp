@@ -70,7 +70,7 @@ E24Neighbours nearestE24(int mantissa) {
     checkMantissa(mantissa);
     E24Neighbours neighbours;
     neighbours.above = kNextDecade;
-    // 10 is in E24, so a mantissa of 10..99 always has a neighbour below in its own decade.
+    // 10 is in E24, so every mantissa above it has a neighbour below in its own decade.
     for (const SeriesEntry& entry : kE24) {
         if (entry.mantissa < mantissa) {
             neighbours.below = entry.mantissa;

@@ -20,8 +20,9 @@ struct SeriesMembership {
 // Throws std::out_of_range for a mantissa outside 10..99.
 SeriesMembership seriesMembership(int mantissa);
 
-// The E24 mantissas closest below and above; above is 100 (10 of the next decade) past 91.
-// Both are strict, so a mantissa in E24 gets its E24 neighbours, not itself.
+// The E24 mantissas closest below and above; above is 100 (10 of the next decade) past 91,
+// below is 0 for 10, which has nothing under it in its decade. Both are strict, so a mantissa
+// in E24 gets its E24 neighbours, not itself.
 struct E24Neighbours {
     int below = 0;
     int above = 0;

@@ -20,11 +20,11 @@ template <std::size_t N> bool contains(const std::array<int, N>& table, int mant
     return std::find(table.begin(), table.end(), mantissa) != table.end();
 }
 
-// Below: the last E24 entry under the mantissa; above: the first one over it, or 10 of the
-// next decade.
+// Below: the last E24 entry under the mantissa, 0 for 10, which has none in its decade;
+// above: the first one over it, or 10 of the next decade.
 int e24Below(int mantissa) {
     const auto* it = std::lower_bound(kE24.begin(), kE24.end(), mantissa);
-    return *(it - 1);
+    return it == kE24.begin() ? 0 : *(it - 1);
 }
 
 int e24Above(int mantissa) {
