@@ -14,7 +14,7 @@ int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Ohmira"));
     QApplication::setApplicationVersion(QString::fromLatin1(version::kText));
-    QApplication::setDesktopFileName(QStringLiteral("io.github.ohmira.Ohmira"));
+    QApplication::setDesktopFileName(QString::fromLatin1(version::kAppId));
 
     QtDesktop desktop;
     Startup startup(desktop);

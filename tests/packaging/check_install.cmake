@@ -1,0 +1,32 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Installs the build into an empty folder, checks that each file is where desktops look
+# for it, and lets appstreamcli judge the tree as a whole.
+file(REMOVE_RECURSE ${STAGE})
+execute_process(COMMAND ${CMAKE_COMMAND} --install ${BUILD_DIR} --prefix ${STAGE}/usr
+                RESULT_VARIABLE status OUTPUT_QUIET)
+if(NOT status EQUAL 0)
+    message(FATAL_ERROR "cmake --install failed: ${status}")
+endif()
+
+foreach(path bin/ohmira
+             share/applications/${APP_ID}.desktop
+             share/metainfo/${APP_ID}.metainfo.xml
+             share/icons/hicolor/scalable/apps/${APP_ID}.svg
+             share/doc/ohmira/copyright)
+    if(NOT EXISTS ${STAGE}/usr/${path})
+        message(FATAL_ERROR "not installed: usr/${path}")
+    endif()
+endforeach()
+
+# The icon is the drawing with its band colours filled in, not the template.
+file(READ ${STAGE}/usr/share/icons/hicolor/scalable/apps/${APP_ID}.svg icon)
+if(icon MATCHES "@[A-Z0-9]+@" OR NOT icon MATCHES "<svg")
+    message(FATAL_ERROR "the installed icon is not a finished SVG drawing")
+endif()
+
+execute_process(COMMAND appstreamcli validate-tree --no-net --explain ${STAGE}
+                RESULT_VARIABLE status OUTPUT_VARIABLE report ERROR_VARIABLE report)
+message("${report}")
+if(NOT status EQUAL 0)
+    message(FATAL_ERROR "appstreamcli validate-tree failed: ${status}")
+endif()
