@@ -26,21 +26,29 @@ public:
     // One of the program's own pictures, ":/pictures/<name>.svg".
     static Picture fromResource(const char* name, const Substitutions& substitutions = {});
 
-    bool isNull() const { return !renderer_; }
+    bool isNull() const { return !drawing_; }
     QSize size() const;
 
     // The area [source] of this picture, for the picture clip's cells.
     Picture part(const QRectF& source) const;
 
+    // Draws the picture over [target]. Where the target falls on whole device pixels (the
+    // usual case in a widget), the picture is rendered once per device size and kept, so
+    // a high-DPI screen gets it from the SVG at its own pixels and repaints cost a copy.
     void paint(QPainter& painter, const QRectF& target) const;
     QImage toImage(const QSize& size, qreal devicePixelRatio = 1.0) const;
 
     // Same drawing and same area: what tests and callers mean by "shows that picture".
     friend bool operator==(const Picture& a, const Picture& b) {
-        return a.renderer_ == b.renderer_ && a.source_ == b.source_;
+        return a.drawing_ == b.drawing_ && a.source_ == b.source_;
     }
 
 private:
-    std::shared_ptr<QSvgRenderer> renderer_;
+    struct Drawing;
+
+    void render(QPainter& painter, const QRectF& target) const;
+    const QImage& rendered(const QSize& devicePixels, qreal ratio) const;
+
+    std::shared_ptr<Drawing> drawing_;
     QRectF source_;
 };

@@ -4,6 +4,7 @@
 #include "colour_code.h"
 
 #include <QColor>
+#include <QGuiApplication>
 #include <QImage>
 #include <QPixmap>
 #include <array>
@@ -45,7 +46,9 @@ Picture bandStrip() {
 
 QCursor helpCursor() {
     const Picture mark = Picture::fromResource("help_cursor");
-    return QCursor(QPixmap::fromImage(mark.toImage(QSize(32, 32))), kHelpCursorHotX,
+    // At the finest pixels any screen has; the hot spot stays in logical pixels.
+    const qreal ratio = qApp ? qApp->devicePixelRatio() : 1.0;
+    return QCursor(QPixmap::fromImage(mark.toImage(QSize(32, 32), ratio)), kHelpCursorHotX,
                    kHelpCursorHotY);
 }
 
