@@ -19,6 +19,8 @@ public:
 
     // Where the round indicator is drawn.
     QRect indicatorRect() const;
+    // Where the caption is laid out, beside the indicator.
+    QRect captionRect() const;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -27,7 +29,6 @@ protected:
 private:
     void drawIndicator(QPainter& painter) const;
     void drawCaption(QPainter& painter) const;
-    QRect captionRect() const;
 
     QColor textColour_;
 };

@@ -217,6 +217,13 @@ void frmOhmira::buildSwatchRows() {
     }
     for (int i = 0; i < ohmira::kColourCount; ++i)
         opt1[i]->setPressedPicture(main_pictures::tick(i));
+    // The p of "Multiplicateur" reaches into the ribbons' top edge: the frame captions are
+    // drawn over the ribbons, and let clicks through to them.
+    for (SSPanel* frame : fraAnneau)
+        for (Label* caption : frame->findChildren<Label*>(Qt::FindDirectChildrenOnly)) {
+            caption->setAttribute(Qt::WA_TransparentForMouseEvents);
+            caption->raise();
+        }
 }
 
 void frmOhmira::buildToleranceOptions() {
