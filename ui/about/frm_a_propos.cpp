@@ -10,6 +10,7 @@
 #include "controls/image_box.h"
 #include "controls/label.h"
 #include "controls/line_break.h"
+#include "controls/picture_cursor.h"
 #include "controls/system_colours.h"
 #include "controls/twips.h"
 #include "controls/version.h"
@@ -18,11 +19,9 @@
 
 #include <QAction>
 #include <QCloseEvent>
-#include <QImage>
 #include <QKeyEvent>
 #include <QMenuBar>
 #include <QMouseEvent>
-#include <QPixmap>
 #include <QTimer>
 #include <QUrl>
 #include <QVBoxLayout>
@@ -40,8 +39,7 @@ constexpr int kHandHotX = 12;
 constexpr int kHandHotY = 1;
 
 QCursor handCursor() {
-    const Picture hand = Picture::fromResource("hand_cursor");
-    return QCursor(QPixmap::fromImage(hand.toImage(QSize(32, 32))), kHandHotX, kHandHotY);
+    return pictureCursor(Picture::fromResource("hand_cursor"), QPoint(kHandHotX, kHandHotY));
 }
 
 QString infoText() {

@@ -2,11 +2,9 @@
 #include "main/main_pictures.h"
 
 #include "colour_code.h"
+#include "controls/picture_cursor.h"
 
 #include <QColor>
-#include <QGuiApplication>
-#include <QImage>
-#include <QPixmap>
 #include <array>
 
 namespace main_pictures {
@@ -45,11 +43,8 @@ Picture bandStrip() {
 }
 
 QCursor helpCursor() {
-    const Picture mark = Picture::fromResource("help_cursor");
-    // At the finest pixels any screen has; the hot spot stays in logical pixels.
-    const qreal ratio = qApp ? qApp->devicePixelRatio() : 1.0;
-    return QCursor(QPixmap::fromImage(mark.toImage(QSize(32, 32), ratio)), kHelpCursorHotX,
-                   kHelpCursorHotY);
+    return pictureCursor(Picture::fromResource("help_cursor"),
+                         QPoint(kHelpCursorHotX, kHelpCursorHotY));
 }
 
 } // namespace main_pictures

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The windows on a screen with twice the pixels (run with QT_SCALE_FACTOR=2): colours
 // stay exact and pictures come from their drawings at the screen's own pixels.
+#include "about/frm_a_propos.h"
 #include "colour_code.h"
 #include "controls/image_box.h"
 #include "controls/option_button.h"
@@ -160,12 +161,19 @@ private slots:
         QCOMPARE(image.pixel(left + 2, y), kChartGrey);
     }
 
-    // The help cursor over the resistor has the screen's pixels too.
-    void helpCursorHasTwiceThePixels() {
-        const QCursor cursor = control<PictureBox>(QStringLiteral("picRésistance"))->cursor();
-        QCOMPARE(cursor.shape(), Qt::BitmapCursor);
-        QCOMPARE(cursor.pixmap().devicePixelRatio(), kRatio);
-        QCOMPARE(cursor.pixmap().size(), QSize(64, 64));
+    // The pointers drawn from our pictures have the screen's pixels too: the help cursor
+    // over the resistor and the hand over the about window's web address.
+    void cursorsHaveTwiceThePixels() {
+        frmAPropos about(*window, desktop, window.get());
+        const QCursor cursors[] = {
+            control<PictureBox>(QStringLiteral("picRésistance"))->cursor(),
+            support::control<QWidget>(about, QStringLiteral("lblLienSite"))->cursor(),
+        };
+        for (const QCursor& cursor : cursors) {
+            QCOMPARE(cursor.shape(), Qt::BitmapCursor);
+            QCOMPARE(cursor.pixmap().devicePixelRatio(), kRatio);
+            QCOMPARE(cursor.pixmap().size(), QSize(64, 64));
+        }
     }
 };
 
