@@ -132,6 +132,7 @@ void frmAPropos::buildLabels() {
     imgKorvex = makeControl<ImageBox>(client_, QStringLiteral("imgKorvex"),
                                       twips::rect(1080, 240, 4620, 4650));
     imgKorvex->setPicture(Picture::fromResource("logo"));
+    imgKorvex->setAccessibleName(QStringLiteral("Logo d'Ohmira"));
 
     lblInfos[1] = label(indexedName("lblInfos", 1), twips::rect(135, 165, 6375, 3975), 8.25,
                         FontStyle::Bold, QColor(255, 255, 192));

@@ -17,6 +17,7 @@ frmEasterEggs::frmEasterEggs(QWidget* owner) : QDialog(owner) {
                         layoutFont(Typeface::MsSansSerif, 8.25), QIcon(), false});
     // The title bar stays empty: for an empty title Qt would show the program's name.
     setWindowTitle(QStringLiteral(" "));
+    setAccessibleName(QStringLiteral("Bravo !"));
     // Unloaded whichever way it goes: the next showing is built afresh.
     setAttribute(Qt::WA_DeleteOnClose);
     new WindowCentring(*this);
@@ -25,6 +26,7 @@ frmEasterEggs::frmEasterEggs(QWidget* owner) : QDialog(owner) {
         makeControl<ImageBox>(this, QStringLiteral("imgVardin"), twips::rect(390, 285, 1860, 2670));
     imgVardin->setBorder(true);
     imgVardin->setPicture(Picture::fromResource("portrait"));
+    imgVardin->setAccessibleName(QStringLiteral("Portrait"));
 
     Label_[0] =
         makeControl<Label>(this, indexedName("Label", 0), twips::rect(2760, 405, 1050, 390));

@@ -32,6 +32,8 @@ frmFin::frmFin(Desktop& desktop, QWidget* owner) : QDialog(owner), desktop_(desk
     // A dialog frame and nothing else: no title, no close box, so no way out but the
     // two buttons and their keys.
     setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
+    // Without a title, the window is named for those who cannot see it.
+    setAccessibleName(QStringLiteral("Quitter Ohmira"));
     QPalette face = palette();
     face.setColor(QPalette::Window, system_colours::buttonFace());
     setPalette(face);
@@ -66,6 +68,7 @@ void frmFin::buildQuestion() {
     imgvbInterrogation = makeControl<ImageBox>(SSpnlQuitter, QStringLiteral("imgvbInterrogation"),
                                                twips::rect(210, 180, 495, 810));
     imgvbInterrogation->setPicture(Picture::fromResource("exit_question"));
+    imgvbInterrogation->setAccessibleName(QStringLiteral("Point d'interrogation"));
 
     // An etched groove: a grey line with a white one just under it.
     Line[1] = new LineShape(client_);

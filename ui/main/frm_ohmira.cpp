@@ -130,10 +130,12 @@ void frmOhmira::buildResistorArea() {
     connect(picResistance, &PictureBox::clicked, this, &frmOhmira::picResistance_Click);
 
     constexpr int kBandLeft[] = {0, 3360, 4560, 5640};
+    const char* const kBandNames[] = {"", "1er anneau", "2e anneau", "Multiplicateur"};
     for (int band = 1; band <= 3; ++band) {
         CouleurA[band] = makeControl<ImageBox>(picResistance, indexedName("CouleurA", band),
                                                twips::rect(kBandLeft[band], 210, 285, 1155));
         CouleurA[band]->setStretch(true);
+        CouleurA[band]->setAccessibleName(QString::fromUtf8(kBandNames[band]));
     }
 
     // Made after the band images, so it is drawn over them.
@@ -514,8 +516,12 @@ void frmOhmira::cmdCalcV_Click() {
     const std::optional<int> bandColours[] = {std::nullopt, bands.first, bands.second,
                                               bands.multiplier};
     for (int band = 1; band <= 3; ++band) {
-        if (bandColours[band])
+        if (bandColours[band]) {
             CouleurA[band]->setPicture(PictureClip_.graphicCell(*bandColours[band]));
+            const std::string_view colour = ohmira::colourName(*bandColours[band]);
+            CouleurA[band]->setAccessibleDescription(
+                QString::fromUtf8(colour.data(), qsizetype(colour.size())));
+        }
     }
     if (bands.tolerance) {
         picResistance->setPicture(imgResis_GM[*bands.tolerance]->picture());

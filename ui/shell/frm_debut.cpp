@@ -30,6 +30,7 @@ frmDebut::frmDebut(Desktop& desktop, std::unique_ptr<frmOhmira>& mainWindow)
                         layoutFont(Typeface::MsSansSerif, 8.25), window_icons::frameIcon(0)});
     // No frame at all, but a task bar entry of its own: the program's only window yet.
     setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
+    setAccessibleName(QStringLiteral("Ohmira"));
     setCursor(Qt::WaitCursor);
     new WindowCentring(*this);
 
