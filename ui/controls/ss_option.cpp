@@ -4,6 +4,7 @@
 #include "controls/classic_look.h"
 
 #include <QPainter>
+#include <QShortcutEvent>
 
 namespace {
 
@@ -51,6 +52,18 @@ QRect SSOption::indicatorRect() const {
 QRect SSOption::captionRect() const {
     const int left = kIndicatorSize + kCaptionGap;
     return QRect(left, 0, qMax(0, width() - left), height());
+}
+
+bool SSOption::event(QEvent* event) {
+    // Its access key selects it at once, not after a pressed-look delay: an Enter typed
+    // right behind it must find the option chosen.
+    if (event->type() == QEvent::Shortcut && isEnabled() &&
+        !static_cast<QShortcutEvent*>(event)->isAmbiguous()) {
+        setFocus(Qt::ShortcutFocusReason);
+        click();
+        return true;
+    }
+    return QAbstractButton::event(event);
 }
 
 void SSOption::nextCheckState() {

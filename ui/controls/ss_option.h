@@ -23,6 +23,7 @@ public:
     QRect captionRect() const;
 
 protected:
+    bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void nextCheckState() override;
 

@@ -60,6 +60,7 @@ private slots:
     void indicatorShowsTheDotWhenSelected();
     void parentShowsThroughAndFrameIsEtched();
     void readsAsARadioButtonNamedByItsCaption();
+    void accessKeySelectsAtOnce();
 };
 
 void TestSSOption::userClickSelectsExactlyOne() {
@@ -212,6 +213,19 @@ void TestSSOption::readsAsARadioButtonNamedByItsCaption() {
     QVERIFY(accessible);
     QCOMPARE(accessible->role(), QAccessible::RadioButton);
     QCOMPARE(accessible->text(QAccessible::Name), QStringLiteral("Ohms"));
+}
+
+// Alt and the underlined letter select the option and give it the focus there and then:
+// an Enter typed right behind must find it selected.
+void TestSSOption::accessKeySelectsAtOnce() {
+    QWidget window;
+    window.resize(200, 120);
+    Group group(&window, QPoint(10, 10));
+    group.options[0]->setChecked(true);
+    QVERIFY(showActive(window));
+    QTest::keyClick(&window, Qt::Key_3, Qt::AltModifier);
+    QCOMPARE(group.selected(), QList<int>{2});
+    QVERIFY(group.options[2]->hasFocus());
 }
 
 QTEST_MAIN(TestSSOption)
