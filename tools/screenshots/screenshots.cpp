@@ -1,10 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Writes a PNG of every window in every state worth looking at, at the scale the
 // environment sets (QT_SCALE_FACTOR), for a person to review. Not a test: it checks nothing.
+#include "about/frm_a_propos.h"
+#include "about/frm_easter_eggs.h"
 #include "controls/message_dialog.h"
 #include "controls/ss_command.h"
 #include "controls/ss_option.h"
+#include "exit/frm_fin.h"
 #include "main/frm_ohmira.h"
+#include "shell/frm_debut.h"
 #include "support/fake_desktop.h"
 #include "tutorial/frm_aide_r.h"
 #include "value_dialog/frm_calc_c.h"
@@ -16,7 +20,9 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QPixmap>
+#include <QTest>
 #include <QTextStream>
+#include <memory>
 
 namespace {
 
@@ -136,6 +142,45 @@ void tutorialShots(Shots& shots, FakeDesktop& desktop) {
     shots.take(tutorial, QStringLiteral("tutorial-page-3"));
 }
 
+void splashShots(Shots& shots, FakeDesktop& desktop) {
+    std::unique_ptr<frmOhmira> loaded;
+    frmDebut splash(desktop, loaded);
+    // Never shown, so it does not start loading: only its looks are wanted here.
+    shots.take(splash, QStringLiteral("splash"));
+    // The bar as the first loading step leaves it.
+    auto* bar = find<QWidget>(splash, "shpPourcent");
+    bar->show();
+    bar->resize(217, bar->height());
+    shots.take(splash, QStringLiteral("splash-loading"));
+}
+
+void secondaryWindowShots(Shots& shots, FakeDesktop& desktop) {
+    frmOhmira window(desktop);
+    window.hideLoadingNotice();
+    window.show();
+
+    frmFin exit(desktop, &window);
+    exit.show();
+    shots.take(exit, QStringLiteral("exit-confirmation"));
+    exit.hide();
+
+    {
+        frmAPropos about(window, desktop, &window);
+        about.show();
+        shots.take(about, QStringLiteral("about-opening"));
+        for (int tick = 0; tick < 56; ++tick)
+            about.Minuterie_Timer();
+        shots.take(about, QStringLiteral("about-credits-complete"));
+        // A click on the window, clear of every label, shows who to write to.
+        QTest::mouseClick(find<QWidget>(about, "client"), Qt::LeftButton, {}, QPoint(3, 3));
+        shots.take(about, QStringLiteral("about-info"));
+    }
+
+    frmEasterEggs portrait(&window);
+    portrait.show();
+    shots.take(portrait, QStringLiteral("portrait"));
+}
+
 } // namespace
 
 int main(int argc, char* argv[]) {
@@ -148,7 +193,9 @@ int main(int argc, char* argv[]) {
     Shots shots{QDir(folder), app.devicePixelRatio()};
     // The fake's clock stands still, so the pictures do not change from run to run.
     FakeDesktop desktop;
+    splashShots(shots, desktop);
     mainWindowShots(shots, desktop);
     tutorialShots(shots, desktop);
+    secondaryWindowShots(shots, desktop);
     return shots.count() > 0 ? 0 : 1;
 }

@@ -3,6 +3,8 @@
 // the environment sets (this test runs at scale factors 1 and 2). A caption fits when its
 // ink lies inside its control and every control it sits in, and nothing painted after it
 // covers it. Ink is measured from the font, where the control lays the caption out.
+#include "about/frm_a_propos.h"
+#include "about/frm_easter_eggs.h"
 #include "colour_code.h"
 #include "controls/fonts.h"
 #include "controls/image_box.h"
@@ -15,7 +17,9 @@
 #include "controls/ss_panel.h"
 #include "controls/ss_ribbon.h"
 #include "controls/symbol_text.h"
+#include "exit/frm_fin.h"
 #include "main/frm_ohmira.h"
+#include "shell/frm_debut.h"
 #include "support/controls.h"
 #include "support/fake_desktop.h"
 #include "tutorial/frm_aide_r.h"
@@ -123,20 +127,17 @@ std::optional<Caption> captionOf(const QWidget& widget) {
             return std::nullopt;
         // The panel keeps its caption two pixels clear of its sides.
         const QRect area = panel->captionArea().adjusted(2, 0, -2, 0);
-        Qt::Alignment alignment;
-        switch (panel->captionAlignment()) {
-        case SSPanel::CaptionAlignment::LeftTop:
-            alignment = Qt::AlignLeft | Qt::AlignTop;
-            break;
-        case SSPanel::CaptionAlignment::RightMiddle:
-            alignment = Qt::AlignRight | Qt::AlignVCenter;
-            break;
-        case SSPanel::CaptionAlignment::CenterMiddle:
-            alignment = Qt::AlignCenter;
-            break;
-        default:
-            qFatal("no measure for the caption alignment of %s", qPrintable(panel->objectName()));
-        }
+        // The nine placements, in the order the panel numbers them.
+        constexpr Qt::Alignment kAlignments[] = {Qt::AlignLeft | Qt::AlignTop,
+                                                 Qt::AlignLeft | Qt::AlignVCenter,
+                                                 Qt::AlignLeft | Qt::AlignBottom,
+                                                 Qt::AlignHCenter | Qt::AlignTop,
+                                                 Qt::AlignCenter,
+                                                 Qt::AlignHCenter | Qt::AlignBottom,
+                                                 Qt::AlignRight | Qt::AlignTop,
+                                                 Qt::AlignRight | Qt::AlignVCenter,
+                                                 Qt::AlignRight | Qt::AlignBottom};
+        const Qt::Alignment alignment = kAlignments[int(panel->captionAlignment())];
         return Caption{panel->shownText(), panel->font(), area,
                        int(alignment) | Qt::TextShowMnemonic};
     }
@@ -172,20 +173,20 @@ QRectF coverOf(const QWidget& widget) {
 }
 
 // The window's shown controls, in the order they are painted.
-void paintOrder(QWidget& widget, QList<QWidget*>& order) {
+void paintOrder(QWidget& window, QWidget& widget, QList<QWidget*>& order) {
     for (QObject* child : widget.children()) {
         auto* control = qobject_cast<QWidget*>(child);
-        if (!control || control->isWindow() || !control->isVisible())
+        if (!control || control->isWindow() || !control->isVisibleTo(&window))
             continue;
         order.append(control);
-        paintOrder(*control, order);
+        paintOrder(window, *control, order);
     }
 }
 
 // Every fault of every caption in [window], one line each.
 QStringList clippedCaptions(QWidget& window) {
     QList<QWidget*> order;
-    paintOrder(window, order);
+    paintOrder(window, window, order);
     QStringList faults;
     for (qsizetype i = 0; i < order.size(); ++i) {
         const QWidget& control = *order[i];
@@ -212,6 +213,9 @@ QStringList clippedCaptions(QWidget& window) {
         if (isMultiLine(*caption))
             continue;
         for (qsizetype j = i + 1; j < order.size(); ++j) {
+            // The same caption again just off it is its shadow, drawn on purpose.
+            if (const auto over = captionOf(*order[j]); over && over->text == caption->text)
+                continue;
             const QRectF cover = coverOf(*order[j]) & visible;
             if (cover.intersects(ink))
                 faults << QStringLiteral("%1: covered by %2").arg(name, order[j]->objectName());
@@ -230,7 +234,8 @@ class TestCaptionsFit : public QObject {
 private:
     FakeDesktop desktop;
     std::unique_ptr<frmOhmira> mainWindow;
-    std::unique_ptr<frmAideR> tutorial;
+    std::unique_ptr<QWidget> other;
+    std::unique_ptr<frmOhmira> loadedBySplash;
 
 private slots:
     void initTestCase() { qInfo("scale factor %g", qApp->devicePixelRatio()); }
@@ -241,7 +246,8 @@ private slots:
         mainWindow->hideLoadingNotice();
     }
     void cleanup() {
-        tutorial.reset();
+        other.reset();
+        loadedBySplash.reset();
         mainWindow.reset();
     }
 
@@ -288,17 +294,50 @@ private slots:
         });
         for (int page = 1; page <= 3; ++page)
             QTest::addRow("tutorial page %d", page) << Opening([this, page](frmOhmira&) {
-                tutorial = std::make_unique<frmAideR>(desktop);
+                auto* tutorial = new frmAideR(desktop);
+                other.reset(tutorial);
                 for (int next = 1; next < page; ++next)
                     support::control<SSCommand>(*tutorial, QStringLiteral("cmdSuivant"))->click();
-                return static_cast<QWidget*>(tutorial.get());
+                return static_cast<QWidget*>(tutorial);
             });
+        QTest::newRow("splash") << Opening([this](frmOhmira&) {
+            other = std::make_unique<frmDebut>(desktop, loadedBySplash);
+            return other.get();
+        });
+        QTest::newRow("exit confirmation") << Opening([this](frmOhmira& window) {
+            other = std::make_unique<frmFin>(desktop, &window);
+            return other.get();
+        });
+        QTest::newRow("about window") << Opening([this](frmOhmira& window) {
+            auto* about = new frmAPropos(window, desktop, &window);
+            other.reset(about);
+            for (int tick = 0; tick < 56; ++tick)
+                about->Minuterie_Timer();
+            return static_cast<QWidget*>(about);
+        });
+        QTest::newRow("about window with its info") << Opening([this](frmOhmira& window) {
+            auto* about = new frmAPropos(window, desktop, &window);
+            other.reset(about);
+            about->show();
+            for (int tick = 0; tick < 56; ++tick)
+                about->Minuterie_Timer();
+            QTest::mouseClick(support::control<QWidget>(*about, QStringLiteral("client")),
+                              Qt::LeftButton, {}, QPoint(3, 3));
+            return static_cast<QWidget*>(about);
+        });
+        QTest::newRow("portrait") << Opening([this](frmOhmira& window) {
+            other = std::make_unique<frmEasterEggs>(&window);
+            return other.get();
+        });
     }
     void everyCaptionFits() {
         QFETCH(Opening, open);
         QWidget* window = open(*mainWindow);
-        window->show();
-        QVERIFY(QTest::qWaitForWindowExposed(window));
+        // A splash on screen starts loading; its looks are all that is wanted here.
+        if (!dynamic_cast<frmDebut*>(window)) {
+            window->show();
+            QVERIFY(QTest::qWaitForWindowExposed(window));
+        }
         const QStringList faults = clippedCaptions(*window);
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
     }
