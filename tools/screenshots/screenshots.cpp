@@ -45,7 +45,11 @@ public:
     void takeOver(QWidget& under, QWidget& over, const QString& name) {
         QPixmap picture = grabbed(under);
         QPainter painter(&picture);
-        painter.drawPixmap(over.pos() - under.pos(), grabbed(over));
+        const QRect place(over.pos() - under.pos(), over.size());
+        painter.drawPixmap(place.topLeft(), grabbed(over));
+        // No window manager frames it offscreen: a plain dark edge stands in for one.
+        painter.setPen(QColor(64, 64, 64));
+        painter.drawRect(place.adjusted(-1, -1, 0, 0));
         painter.end();
         save(picture, name);
     }
@@ -100,13 +104,6 @@ void mainWindowShots(Shots& shots, FakeDesktop& desktop) {
     window.hideLoadingNotice();
     shots.take(window, QStringLiteral("main-window-start"));
 
-    // Yellow, violet, red, gold: 4.7 kΩ ±5 %.
-    window.pressSwatch(1, 4);
-    window.pressSwatch(2, 7);
-    window.pressSwatch(3, 2);
-    window.selectTolerance(3);
-    window.runValueCommand();
-    shots.take(window, QStringLiteral("main-window-result"));
     // The widest result there is, with the 20 % band.
     window.pressSwatch(1, 9);
     window.pressSwatch(2, 9);
@@ -114,6 +111,14 @@ void mainWindowShots(Shots& shots, FakeDesktop& desktop) {
     window.selectTolerance(5);
     window.runValueCommand();
     shots.take(window, QStringLiteral("main-window-widest-result"));
+
+    // Yellow, violet, red, gold: 4.7 kΩ ±5 %.
+    window.pressSwatch(1, 4);
+    window.pressSwatch(2, 7);
+    window.pressSwatch(3, 2);
+    window.selectTolerance(3);
+    window.runValueCommand();
+    shots.take(window, QStringLiteral("main-window-result"));
 
     find<QAction>(window, "mnuAide")->trigger();
     shots.takeMessage(window, desktop.messages.last(), QStringLiteral("message-main-help"));
