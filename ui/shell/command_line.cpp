@@ -30,6 +30,7 @@ constexpr int kNoBandChoice = ohmira::kToleranceCount - 1;
 const QString kBandsOption = QStringLiteral("bands");
 const QString kValueOption = QStringLiteral("value");
 const QString kToleranceOption = QStringLiteral("tolerance");
+const QString kExitWhenReadyOption = QStringLiteral("exit-when-ready");
 
 // Thrown for anything the user typed that the program cannot answer; the text is shown as is.
 struct BadInput {
@@ -274,6 +275,10 @@ void setUpParser(QCommandLineParser& parser) {
         kToleranceOption,
         QStringLiteral("Tolérance en % pour --value : 0,5, 1, 2, 5 (par défaut), 10 ou 20."),
         QStringLiteral("pourcentage")));
+    parser.addOption(QCommandLineOption(
+        kExitWhenReadyOption,
+        QStringLiteral("Démarre avec ses fenêtres et quitte dès que la fenêtre principale est "
+                       "prête et affichée (pour mesurer le démarrage).")));
     parser.addPositionalArgument(
         QStringLiteral("couleurs"),
         QStringLiteral("Avec --bands : le 1er anneau, le 2e anneau et le multiplicateur (noir, "
@@ -378,4 +383,15 @@ std::optional<int> runCommandLine(int& argc, char** argv) {
         write(stderr, QStringLiteral("ohmira : %1\n").arg(bad.message));
         return kBadInput;
     }
+}
+
+WindowOptions windowOptions(const QStringList& arguments) {
+    QCommandLineParser parser;
+    setUpParser(parser);
+    // A start with windows never stopped on an argument it did not know: the parser still
+    // reads the options it knows past an unknown one.
+    parser.parse(arguments);
+    WindowOptions options;
+    options.exitWhenReady = parser.isSet(kExitWhenReadyOption);
+    return options;
 }

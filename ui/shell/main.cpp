@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "controls/qt_desktop.h"
 #include "controls/version.h"
+#include "main/frm_ohmira.h"
 #include "shell/command_line.h"
+#include "shell/quit_after_paint.h"
 #include "shell/startup.h"
 
 #include <QApplication>
@@ -15,9 +17,13 @@ int main(int argc, char* argv[]) {
     QApplication::setApplicationName(QStringLiteral("Ohmira"));
     QApplication::setApplicationVersion(QString::fromLatin1(version::kText));
     QApplication::setDesktopFileName(QString::fromLatin1(version::kAppId));
+    const WindowOptions options = windowOptions(QApplication::arguments());
 
     QtDesktop desktop;
     Startup startup(desktop);
     startup.run();
+    // Ready: the loading notice is gone. What is left is to paint the window as it is now.
+    if (options.exitWhenReady && startup.mainWindow())
+        new QuitAfterPaint(*startup.mainWindow());
     return QApplication::exec();
 }

@@ -1,0 +1,83 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Start-up and memory against the toolkit's floor, then one value command with its repaint.
+#
+#   bench/startup.sh [runs]        (default 25 runs of each; BUILD_DIR=build/bench)
+#
+# Builds a release build of what it measures, then alternates whole processes on the
+# offscreen platform: (A) "ohmira --exit-when-ready", the real start-up with its splash
+# until the main window is ready and painted, and (B) startup_floor, one window with one
+# line of text that ends after its first paint, stopped by the same code. Each run is
+# timed from the shell (bash's microsecond clock, no extra process) around
+# /usr/bin/time, which gives the peak resident memory; that wrapper is in both.
+# Prints the medians and the ratios A/B.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+runs=${1:-25}
+build=${BUILD_DIR:-build/bench}
+if ((runs < 1)); then
+  echo "usage: bench/startup.sh [runs]" >&2
+  exit 2
+fi
+[[ -x /usr/bin/time ]] || { echo "bench/startup.sh needs /usr/bin/time (Debian: time)" >&2; exit 1; }
+
+cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release -DOHMIRA_BUILD_TESTS=OFF \
+  -DOHMIRA_BUILD_BENCH=ON >/dev/null
+cmake --build "$build" --parallel 2 --target ohmira startup_floor bench_value_command >/dev/null
+
+export QT_QPA_PLATFORM=offscreen
+program=("$build/ohmira" --exit-when-ready)
+floor=("$build/bench/startup_floor")
+scratch=$(mktemp -d)
+trap 'rm -rf "$scratch"' EXIT
+
+# One run: appends its milliseconds to $1.ms and its peak KiB to $1.kib.
+measure() {
+  local name=$1
+  shift
+  local start=$EPOCHREALTIME
+  if ! /usr/bin/time -f %M -o "$scratch/rss" "$@" >/dev/null 2>"$scratch/err"; then
+    echo "$name failed:" >&2
+    cat "$scratch/err" >&2
+    exit 1
+  fi
+  local end=$EPOCHREALTIME
+  awk -v s="$start" -v e="$end" 'BEGIN { printf "%.3f\n", (e - s) * 1000 }' >>"$scratch/$name.ms"
+  tail -n 1 "$scratch/rss" >>"$scratch/$name.kib"
+}
+
+median() {
+  sort -g "$1" | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'
+}
+
+# Fonts, caches and the program's pages warm up once, unmeasured.
+measure warm "${program[@]}"
+measure warm "${floor[@]}"
+
+for ((i = 0; i < runs; ++i)); do
+  # Which goes first alternates, so neither always follows the other.
+  if ((i % 2 == 0)); then
+    measure ohmira "${program[@]}"
+    measure floor "${floor[@]}"
+  else
+    measure floor "${floor[@]}"
+    measure ohmira "${program[@]}"
+  fi
+done
+
+a_ms=$(median "$scratch/ohmira.ms")
+b_ms=$(median "$scratch/floor.ms")
+a_kib=$(median "$scratch/ohmira.kib")
+b_kib=$(median "$scratch/floor.kib")
+echo "Start-up, $runs runs each, medians (offscreen):"
+awk -v a="$a_ms" -v b="$b_ms" -v ak="$a_kib" -v bk="$b_kib" 'BEGIN {
+  printf "  (A) ohmira --exit-when-ready  %8.1f ms  %6.1f MiB peak\n", a, ak / 1024
+  printf "  (B) text floor                %8.1f ms  %6.1f MiB peak\n", b, bk / 1024
+  printf "  A/B                           %8.2fx    %6.2fx\n", a / b, ak / bk
+}'
+
+echo
+echo "One value command with its repaint (QtTest, wall time per run):"
+"$build/bench/bench_value_command" valueCommandWithRepaint 2>&1 |
+  grep -E '^value command|^FAIL' | tail -n 1 | sed 's/^/  /'
