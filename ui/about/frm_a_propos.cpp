@@ -202,6 +202,12 @@ void frmAPropos::Form_Activate() {
 }
 
 void frmAPropos::Minuterie_Timer() {
+    // Complete, the credits stay as they are, and so does the counter: counting on would run
+    // the 16-bit counter over after some three thousand ticks and start the heading again.
+    if (step_ >= kLastStep) {
+        Minuterie->stop();
+        return;
+    }
     step_ = qint16(step_ + kStepPerTick);
     const int n = step_;
     if (n < 241) {
@@ -213,7 +219,7 @@ void frmAPropos::Minuterie_Timer() {
     } else if (n >= 520 && n <= 560) {
         Label_[3]->move(425 - 3 * (n - 520), Label_[3]->y());
     }
-    // Nothing moves after the year is in place; stopping keeps the counter in range.
+    // Nothing moves after the year is in place.
     if (n >= kLastStep)
         Minuterie->stop();
 }

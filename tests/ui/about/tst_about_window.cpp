@@ -201,6 +201,31 @@ private slots:
         QCOMPARE(credit(3)->x(), 305);
     }
 
+    // Left open for hours: once the credits are complete, a million ticks move nothing. The
+    // step counter is a 16-bit number; counting on would run it over after some three
+    // thousand ticks and bring the heading back from above.
+    void aMillionTicksWithoutOverflow() {
+        showAbout();
+        ticks(56);
+        const QPoint complete[] = {credit(0)->pos(), credit(1)->pos(), credit(2)->pos(),
+                                   credit(3)->pos()};
+        QCOMPARE(complete[0].y(), 240);
+        QCOMPARE(complete[3].x(), 305);
+        for (int tick = 57; tick <= 1'000'000; ++tick) {
+            about->Minuterie_Timer();
+            for (int i = 0; i < 4; ++i) {
+                if (credit(i)->pos() != complete[i]) {
+                    QFAIL(qPrintable(QStringLiteral("tick %1 moved Label(%2) to %3, %4")
+                                         .arg(tick)
+                                         .arg(i)
+                                         .arg(credit(i)->x())
+                                         .arg(credit(i)->y())));
+                }
+            }
+        }
+        QVERIFY(!timer()->isActive());
+    }
+
     void showingResetsThePointer() {
         desktop.setPointer(Desktop::Pointer::Busy);
         showAbout();
