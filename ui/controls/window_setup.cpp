@@ -11,6 +11,7 @@
 #include <QScreen>
 #include <QTimer>
 #include <QWidget>
+#include <iterator>
 
 void setUpWindow(QWidget& window, const WindowSetup& setup) {
     window.setObjectName(setup.name);
@@ -49,7 +50,17 @@ QPoint centredPosition(const QRect& frame, const QPoint& position, const QRect& 
     return frameTopLeft + (position - frame.topLeft());
 }
 
-WindowCentring::WindowCentring(QWidget& window) : QObject(&window), window_(window) {
+namespace {
+
+// When to look again for the frame, in milliseconds after the showing.
+constexpr int kLooks[] = {50, 200, 500, 1000};
+
+} // namespace
+
+WindowCentring::WindowCentring(QWidget& window)
+    : QObject(&window), window_(window), looks_(new QTimer(this)) {
+    looks_->setSingleShot(true);
+    connect(looks_, &QTimer::timeout, this, &WindowCentring::lookAgain);
     window.installEventFilter(this);
 }
 
@@ -60,8 +71,8 @@ bool WindowCentring::eventFilter(QObject* watched, QEvent* event) {
             centre();
             awaitingFrame_ = true;
             // Frames may come without any event to say so; look again a few times.
-            for (int delay : {50, 200, 500, 1000})
-                QTimer::singleShot(delay, this, &WindowCentring::centreOnceFramed);
+            looksTaken_ = 0;
+            looks_->start(kLooks[0]);
             break;
         case QEvent::Move:
         case QEvent::Resize:
@@ -70,12 +81,20 @@ bool WindowCentring::eventFilter(QObject* watched, QEvent* event) {
             break;
         case QEvent::Hide:
             awaitingFrame_ = false;
+            looks_->stop();
             break;
         default:
             break;
         }
     }
     return QObject::eventFilter(watched, event);
+}
+
+void WindowCentring::lookAgain() {
+    centreOnceFramed();
+    ++looksTaken_;
+    if (awaitingFrame_ && looksTaken_ < int(std::size(kLooks)))
+        looks_->start(kLooks[looksTaken_] - kLooks[looksTaken_ - 1]);
 }
 
 void WindowCentring::centreOnceFramed() {

@@ -35,6 +35,8 @@ QPoint centredPosition(const QRect& frame, const QPoint& position, const QRect& 
 // Centres the whole framed window each time it is shown: on its owner's frame when it has
 // one, otherwise on the screen's available area. A window manager adds the frame only after
 // the window is mapped, so it centres again once, when the frame arrives.
+class QTimer;
+
 class WindowCentring : public QObject {
 public:
     explicit WindowCentring(QWidget& window);
@@ -45,9 +47,14 @@ protected:
 private:
     void centre();
     void centreOnceFramed();
+    void lookAgain();
     QRect targetArea() const;
 
     QWidget& window_;
     QSize frameUsed_;
     bool awaitingFrame_ = false;
+    // One timer for the looks after a showing: a window shown and hidden again and again
+    // keeps one look pending, not a few per showing.
+    QTimer* looks_ = nullptr;
+    int looksTaken_ = 0;
 };
