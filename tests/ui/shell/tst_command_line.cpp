@@ -16,11 +16,14 @@ struct Outcome {
 };
 
 // The program as a user's script starts it: no display of any kind in its environment, so a
-// look-up that reached for a window would fail instead of passing unseen.
-Outcome run(const QStringList& arguments) {
+// look-up that reached for a window would fail instead of passing unseen. [platform] gives
+// it one, for a start with windows.
+Outcome run(const QStringList& arguments, const QString& platform = QString()) {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
         environment.remove(QString::fromLatin1(name));
+    if (!platform.isEmpty())
+        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), platform);
 
     QProcess process;
     process.setProcessEnvironment(environment);
@@ -61,6 +64,8 @@ private slots:
     void help_data();
     void help();
     void version();
+    void exitWhenReady_data();
+    void exitWhenReady();
 };
 
 void TestCommandLine::bands_data() {
@@ -231,8 +236,8 @@ void TestCommandLine::help() {
     QCOMPARE(shown.constFirst(), QStringLiteral("Utilisation : ohmira [options] [couleurs...]"));
     for (const char* expected :
          {"  ohmira --bands jaune violet rouge or", "  ohmira --value 4k7 --tolerance 1",
-          "  --bands ", "  --value <valeur> ", "  --tolerance <pourcentage> ", "  -v, --version ",
-          "  couleurs "}) {
+          "  --bands ", "  --value <valeur> ", "  --tolerance <pourcentage> ",
+          "  --exit-when-ready ", "  -v, --version ", "  couleurs "}) {
         const QString text = QString::fromUtf8(expected);
         QVERIFY2(std::any_of(shown.cbegin(), shown.cend(),
                              [&text](const QString& line) { return line.startsWith(text); }),
@@ -248,6 +253,24 @@ void TestCommandLine::version() {
         QCOMPARE(outcome.err, QString());
         QCOMPARE(outcome.out, QStringLiteral("Ohmira " OHMIRA_VERSION "\n"));
     }
+}
+
+void TestCommandLine::exitWhenReady_data() {
+    QTest::addColumn<QStringList>("arguments");
+    QTest::newRow("alone") << QStringList{QStringLiteral("--exit-when-ready")};
+    // Arguments it does not know never stopped a start with windows.
+    QTest::newRow("after an unknown one")
+        << QStringList{QStringLiteral("--geometry-of-old"), QStringLiteral("--exit-when-ready")};
+}
+
+// A start with windows, splash and all, that ends by itself once the main window is ready
+// and painted: what the start-up benchmark times. Without the option it would not end.
+void TestCommandLine::exitWhenReady() {
+    QFETCH(QStringList, arguments);
+    const Outcome outcome = run(arguments, QStringLiteral("offscreen"));
+    QCOMPARE(outcome.exitStatus, QProcess::NormalExit);
+    QCOMPARE(outcome.exitCode, 0);
+    QCOMPARE(outcome.out, QString());
 }
 
 QTEST_GUILESS_MAIN(TestCommandLine)
