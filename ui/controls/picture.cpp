@@ -2,10 +2,12 @@
 #include "controls/picture.h"
 
 #include <QFile>
+#include <QHash>
 #include <QImage>
 #include <QPainter>
 #include <QSvgRenderer>
 #include <QTransform>
+#include <QXmlStreamReader>
 #include <cmath>
 #include <vector>
 
@@ -15,13 +17,49 @@ namespace {
 // again and again, and the oldest renderings can go.
 constexpr std::size_t kKeptRenderings = 24;
 
+int parses = 0;
+
 bool isWhole(qreal value) {
     return std::abs(value - std::round(value)) < 1e-3;
 }
 
+bool isOpaque(const QImage& image) {
+    for (int y = 0; y < image.height(); ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        for (int x = 0; x < image.width(); ++x) {
+            if (qAlpha(line[x]) != 255)
+                return false;
+        }
+    }
+    return true;
+}
+
+// The area the root element declares in its viewBox, read without building the document.
+// Empty when there is none to read, and the document must be parsed to know.
+QRectF declaredArea(const QByteArray& svg) {
+    QXmlStreamReader reader(svg);
+    if (!reader.readNextStartElement() || reader.name() != QLatin1String("svg"))
+        return {};
+    QString viewBox = reader.attributes().value(QLatin1String("viewBox")).toString();
+    // Numbers apart by blanks, commas or both.
+    const QStringList numbers =
+        viewBox.replace(QLatin1Char(','), QLatin1Char(' ')).simplified().split(QLatin1Char(' '));
+    if (numbers.size() != 4)
+        return {};
+    qreal values[4];
+    for (int i = 0; i < 4; ++i) {
+        bool ok = false;
+        values[i] = numbers[i].toDouble(&ok);
+        if (!ok)
+            return {};
+    }
+    return QRectF(values[0], values[1], values[2], values[3]);
+}
+
 } // namespace
 
-// The parsed SVG, shared by every copy and part of a picture, with its renderings.
+// The SVG text with its colours filled in, parsed on first use and then shared by every
+// copy and part of a picture, with its renderings.
 struct Picture::Drawing {
     struct Rendering {
         QRectF source;
@@ -30,30 +68,81 @@ struct Picture::Drawing {
         QImage image;
     };
 
-    explicit Drawing(const QByteArray& svg) : renderer(svg) {}
+    Drawing(QByteArray text, const QRectF& declared) : svg(std::move(text)), area(declared) {}
 
-    QSvgRenderer renderer;
+    // Null when the text is no SVG Qt can draw; such a picture draws nothing.
+    QSvgRenderer* renderer() {
+        if (!parsed) {
+            parsed = true;
+            ++parses;
+            auto made = std::make_unique<QSvgRenderer>(svg);
+            svg = QByteArray(); // the document holds it all now
+            if (made->isValid())
+                svgRenderer = std::move(made);
+        }
+        return svgRenderer.get();
+    }
+
+    QByteArray svg;
+    QRectF area;
+    bool parsed = false;
+    std::unique_ptr<QSvgRenderer> svgRenderer;
     std::vector<Rendering> renderings;
 };
 
 Picture Picture::fromSvg(const QString& path, const Substitutions& substitutions) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    QString text = QString::fromUtf8(file.readAll());
+    // Pictures live on the interface thread only.
+    static QHash<QString, std::weak_ptr<Drawing>> loaded;
+    QString key = path;
     for (const auto& [token, value] : substitutions)
-        text.replace(token, value);
-    auto drawing = std::make_shared<Drawing>(text.toUtf8());
-    if (!drawing->renderer.isValid())
-        return {};
+        key += QLatin1Char('\n') + token + QLatin1Char('=') + value;
+    std::shared_ptr<Drawing> drawing = loaded.value(key).lock();
+
+    if (!drawing) {
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly))
+            return {};
+        QString text = QString::fromUtf8(file.readAll());
+        for (const auto& [token, value] : substitutions)
+            text.replace(token, value);
+        const QByteArray svg = text.toUtf8();
+        drawing = std::make_shared<Drawing>(svg, declaredArea(svg));
+        if (drawing->area.isEmpty()) {
+            // No viewBox to read: the document itself says how big it is.
+            QSvgRenderer* renderer = drawing->renderer();
+            if (!renderer)
+                return {};
+            drawing->area = renderer->viewBoxF();
+        }
+        loaded.insert(key, drawing);
+    }
     Picture picture;
-    picture.source_ = drawing->renderer.viewBoxF();
+    picture.source_ = drawing->area;
     picture.drawing_ = std::move(drawing);
     return picture;
 }
 
 Picture Picture::fromResource(const char* name, const Substitutions& substitutions) {
     return fromSvg(QStringLiteral(":/pictures/%1.svg").arg(QLatin1String(name)), substitutions);
+}
+
+bool Picture::knownOpaque(const QSize& size, qreal ratio) const {
+    if (!drawing_)
+        return false;
+    const QSize devicePixels = (QSizeF(size) * ratio).toSize();
+    for (const Drawing::Rendering& kept : drawing_->renderings) {
+        if (kept.source == source_ && kept.devicePixels == devicePixels && kept.ratio == ratio)
+            return !kept.image.hasAlphaChannel();
+    }
+    return false;
+}
+
+bool Picture::isParsed() const {
+    return drawing_ && drawing_->parsed;
+}
+
+int Picture::parseCount() {
+    return parses;
 }
 
 QSize Picture::size() const {
@@ -100,14 +189,20 @@ const QImage& Picture::rendered(const QSize& devicePixels, qreal ratio) const {
         QPainter painter(&image);
         render(painter, QRectF(QPointF(0, 0), QSizeF(devicePixels)));
     }
+    // Most of our pictures fill their area: kept without an alpha channel, each repaint
+    // is a plain copy instead of a blend.
+    if (isOpaque(image))
+        image.convertTo(QImage::Format_RGB32);
     image.setDevicePixelRatio(ratio);
     renderings.push_back({source_, devicePixels, ratio, std::move(image)});
     return renderings.back().image;
 }
 
 void Picture::render(QPainter& painter, const QRectF& target) const {
-    QSvgRenderer& renderer = drawing_->renderer;
-    const QRectF whole = renderer.viewBoxF();
+    QSvgRenderer* renderer = drawing_->renderer();
+    if (!renderer)
+        return;
+    const QRectF whole = drawing_->area;
     const qreal sx = target.width() / source_.width();
     const qreal sy = target.height() / source_.height();
     const QRectF drawn(target.left() - (source_.left() - whole.left()) * sx,
@@ -115,7 +210,7 @@ void Picture::render(QPainter& painter, const QRectF& target) const {
                        whole.height() * sy);
     painter.save();
     painter.setClipRect(target, Qt::IntersectClip);
-    renderer.render(&painter, drawn);
+    renderer->render(&painter, drawn);
     painter.restore();
 }
 

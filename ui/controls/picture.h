@@ -10,7 +10,6 @@
 
 class QImage;
 class QPainter;
-class QSvgRenderer;
 
 // A vector picture drawn from one of our SVG resources, possibly only a part of it.
 // Copies share the drawing, as the program hands pictures from control to control.
@@ -21,7 +20,10 @@ public:
     Picture() = default;
 
     // Loads an SVG and replaces colour tokens such as "@BACK@" in its text first,
-    // so one drawing serves every colour variant.
+    // so one drawing serves every colour variant. The same file with the same
+    // substitutions gives the same drawing, for as long as any picture holds it. Only its
+    // size is read here: the SVG is parsed the first time the picture is drawn, so
+    // pictures kept in hidden stores cost nothing until they are shown.
     static Picture fromSvg(const QString& path, const Substitutions& substitutions = {});
     // One of the program's own pictures, ":/pictures/<name>.svg".
     static Picture fromResource(const char* name, const Substitutions& substitutions = {});
@@ -37,6 +39,15 @@ public:
     // a high-DPI screen gets it from the SVG at its own pixels and repaints cost a copy.
     void paint(QPainter& painter, const QRectF& target) const;
     QImage toImage(const QSize& size, qreal devicePixelRatio = 1.0) const;
+
+    // True when the picture, drawn before at [size] logical pixels on a device of [ratio],
+    // gave opaque pixels only; false when it did not or was not drawn at that size yet.
+    bool knownOpaque(const QSize& size, qreal ratio) const;
+
+    // Whether the SVG behind this picture has been parsed yet.
+    bool isParsed() const;
+    // How many SVG texts this process has parsed so far.
+    static int parseCount();
 
     // Same drawing and same area: what tests and callers mean by "shows that picture".
     friend bool operator==(const Picture& a, const Picture& b) {

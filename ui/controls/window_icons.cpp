@@ -4,14 +4,83 @@
 #include "colour_code.h"
 #include "controls/icon_frames.h"
 
+#include <QApplication>
 #include <QColor>
-#include <QCoreApplication>
+#include <QHash>
+#include <QIconEngine>
 #include <QImage>
+#include <QPainter>
 #include <QPixmap>
+#include <QStyle>
+#include <QStyleOption>
 #include <array>
 
 namespace window_icons {
 namespace {
+
+// The sizes title bars and task bars ask for, and large ones for high-DPI screens.
+constexpr int kSides[] = {16, 24, 32, 48, 64};
+
+// An icon drawn from its picture at whatever size is asked, when it is asked: most
+// desktops want one or two sizes, and an offscreen one none at all.
+class PictureIconEngine final : public QIconEngine {
+public:
+    explicit PictureIconEngine(const Picture& picture) : picture_(picture) {}
+
+    QIconEngine* clone() const override { return new PictureIconEngine(picture_); }
+    QString key() const override { return QStringLiteral("OhmiraPicture"); }
+    bool isNull() override { return picture_.isNull(); }
+
+    QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override {
+        QList<QSize> sizes;
+        for (int side : kSides)
+            sizes.append(QSize(side, side));
+        return sizes;
+    }
+
+    QSize actualSize(const QSize& size, QIcon::Mode, QIcon::State) override {
+        return picture_.size().scaled(size, Qt::KeepAspectRatio);
+    }
+
+    QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
+        const QSize actual = actualSize(size, mode, state);
+        if (actual.isEmpty())
+            return {};
+        const QString cacheKey =
+            QStringLiteral("%1x%2/%3").arg(actual.width()).arg(actual.height()).arg(int(mode));
+        QPixmap& made = made_[cacheKey];
+        if (made.isNull()) {
+            made = QPixmap::fromImage(picture_.toImage(actual));
+            // Disabled and selected looks come from the style, as for any other icon.
+            if (mode != QIcon::Normal && mode != QIcon::Active &&
+                qobject_cast<QApplication*>(qApp)) {
+                QStyleOption option;
+                option.palette = QApplication::palette();
+                const QPixmap styled =
+                    QApplication::style()->generatedIconPixmap(mode, made, &option);
+                if (!styled.isNull())
+                    made = styled;
+            }
+        }
+        return made;
+    }
+
+    void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode,
+               QIcon::State state) override {
+        const QSize side = actualSize(rect.size(), mode, state);
+        const QRect placed(rect.topLeft() + QPoint((rect.width() - side.width()) / 2,
+                                                   (rect.height() - side.height()) / 2),
+                           side);
+        if (mode == QIcon::Normal || mode == QIcon::Active)
+            picture_.paint(*painter, placed);
+        else
+            painter->drawPixmap(placed, pixmap(side, mode, state));
+    }
+
+private:
+    Picture picture_;
+    QHash<QString, QPixmap> made_;
+};
 
 QString hex(int colourIndex) {
     const ohmira::Rgb rgb = ohmira::swatchColour(colourIndex);
@@ -32,12 +101,7 @@ std::array<QIcon, icon_frames::kCount>& madeIcons() {
 } // namespace
 
 QIcon iconOf(const Picture& picture) {
-    QIcon icon;
-    // The small sizes are what title bars and task bars ask for; the large ones keep
-    // the icon sharp on high-DPI screens.
-    for (int side : {16, 24, 32, 48, 64})
-        icon.addPixmap(QPixmap::fromImage(picture.toImage(QSize(side, side))));
-    return icon;
+    return QIcon(new PictureIconEngine(picture));
 }
 
 Picture framePicture(int frame) {

@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "tutorial/tutorial_pictures.h"
 
+#include "controls/window_icons.h"
+
 #include <QCoreApplication>
 #include <QIcon>
-#include <QImage>
-#include <QPixmap>
 
 namespace tutorial_pictures {
 namespace {
@@ -73,9 +73,7 @@ Picture rightArrow(bool enabled) {
 const QIcon& windowIcon() {
     static QIcon icon;
     if (icon.isNull()) {
-        const Picture picture = Picture::fromResource("tutorial_icon");
-        for (int side : {16, 24, 32, 48, 64})
-            icon.addPixmap(QPixmap::fromImage(picture.toImage(QSize(side, side))));
+        icon = window_icons::iconOf(Picture::fromResource("tutorial_icon"));
         // Pixmaps must go before the application does.
         qAddPostRoutine([] { icon = QIcon(); });
     }

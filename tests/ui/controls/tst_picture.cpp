@@ -97,6 +97,63 @@ private slots:
         QCOMPARE(row.size(), width);
     }
 
+    // Loading reads the size only; the SVG is parsed when the picture is first drawn, and
+    // then once for every size it is drawn at.
+    void parsedOnFirstDrawingOnly() {
+        // A colour no other test asks for: a drawing of this test's own.
+        const Picture square =
+            Picture::fromSvg(QStringLiteral(":/test/square.svg"),
+                             {{QStringLiteral("#ff0000"), QStringLiteral("#123456")}});
+        QVERIFY(!square.isNull());
+        QCOMPARE(square.size(), QSize(10, 10));
+        QVERIFY(!square.isParsed());
+        const int parses = Picture::parseCount();
+        QCOMPARE(square.toImage(QSize(10, 10)).pixel(5, 5), qRgb(0x12, 0x34, 0x56));
+        QVERIFY(square.isParsed());
+        square.toImage(QSize(20, 20));
+        square.toImage(QSize(10, 10), 2);
+        QCOMPARE(Picture::parseCount(), parses + 1);
+    }
+
+    // The same file with the same colours is the same drawing, parsed once, for as long as
+    // a picture holds it; other colours make another drawing.
+    void theSamePictureIsParsedOnce() {
+        const Picture::Substitutions blue = {
+            {QStringLiteral("#ff0000"), QStringLiteral("#0000fe")}};
+        const Picture first = Picture::fromSvg(QStringLiteral(":/test/square.svg"), blue);
+        const Picture again = Picture::fromSvg(QStringLiteral(":/test/square.svg"), blue);
+        const Picture green =
+            Picture::fromSvg(QStringLiteral(":/test/square.svg"),
+                             {{QStringLiteral("#ff0000"), QStringLiteral("#00fe00")}});
+        QVERIFY(first == again);
+        QVERIFY(!(first == green));
+        const int parses = Picture::parseCount();
+        first.toImage(QSize(10, 10));
+        QVERIFY(again.isParsed());
+        QCOMPARE(again.toImage(QSize(10, 10)).pixel(3, 3), qRgb(0, 0, 0xfe));
+        QCOMPARE(Picture::parseCount(), parses + 1);
+        QVERIFY(!green.isParsed());
+    }
+
+    // A rendering with no transparent pixel is known as opaque, at the size it was made.
+    void opaqueRenderingsAreKnown_data() {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<bool>("opaque");
+        QTest::newRow("filled square") << "square.svg" << true;
+        QTest::newRow("dot on nothing") << "dot.svg" << false;
+    }
+    void opaqueRenderingsAreKnown() {
+        QFETCH(QString, file);
+        QFETCH(bool, opaque);
+        const Picture picture = load(qPrintable(file));
+        QVERIFY(!picture.knownOpaque(QSize(7, 7), 1));
+        rowOf(picture, QRectF(0, 0, 7, 7), QSize(7, 7), 1);
+        QCOMPARE(picture.knownOpaque(QSize(7, 7), 1), opaque);
+        // Known for that size and ratio only.
+        QVERIFY(!picture.knownOpaque(QSize(7, 7), 2));
+        QVERIFY(!picture.knownOpaque(QSize(8, 7), 1));
+    }
+
     // Off the pixel grid no kept rendering fits: the picture is drawn from its vectors
     // where it was asked to go, not rounded to the nearest pixel.
     void offTheGridItIsDrawnWhereAsked() {

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "controls/fonts.h"
+#include "controls/picture.h"
 #include "controls/window_icons.h"
 #include "controls/window_setup.h"
 
@@ -19,6 +20,7 @@ private slots:
     void mainWindowClientExcludesTheMenuBar();
     void centresOnOwnerAtEveryShowing();
     void iconFramesAreMadeOnce();
+    void iconsAreDrawnWhenAskedFor();
 };
 
 void TestWindowSetup::centredPositionKeepsTheFrameOffset_data() {
@@ -105,6 +107,32 @@ void TestWindowSetup::iconFramesAreMadeOnce() {
         QCOMPARE(window_icons::frameIcon(frame).cacheKey(), first.cacheKey());
     }
     QVERIFY(window_icons::frameIcon(0).cacheKey() != window_icons::frameIcon(1).cacheKey());
+}
+
+// Making an icon draws nothing: each size is drawn from the picture the first time a title
+// bar or task bar asks for it.
+void TestWindowSetup::iconsAreDrawnWhenAskedFor() {
+    // Colours no other test asks for: a drawing of this test's own.
+    const Picture picture =
+        Picture::fromResource("icon", {{QStringLiteral("@BAND1@"), QStringLiteral("#010203")},
+                                       {QStringLiteral("@BAND2@"), QStringLiteral("#040506")},
+                                       {QStringLiteral("@BAND3@"), QStringLiteral("#070809")}});
+    const QIcon icon = window_icons::iconOf(picture);
+    QVERIFY(!icon.isNull());
+    QCOMPARE(icon.availableSizes(),
+             (QList<QSize>{{16, 16}, {24, 24}, {32, 32}, {48, 48}, {64, 64}}));
+    QVERIFY(!picture.isParsed());
+
+    for (int side : {16, 32, 64}) {
+        const QImage shown = icon.pixmap(QSize(side, side))
+                                 .toImage()
+                                 .convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        QCOMPARE(shown, picture.toImage(QSize(side, side)));
+    }
+    QVERIFY(picture.isParsed());
+    // Greyed by the style when disabled, as any icon is.
+    QVERIFY(icon.pixmap(QSize(32, 32), QIcon::Disabled).toImage() !=
+            icon.pixmap(QSize(32, 32)).toImage());
 }
 
 QTEST_MAIN(TestWindowSetup)

@@ -1,9 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "controls/image_box.h"
 #include "controls/label.h"
+#include "controls/picture_box.h"
 #include "controls/rect_shape.h"
 #include "controls/ss_panel.h"
+#include "controls/ss_ribbon.h"
 #include "main/frm_ohmira.h"
 #include "shell/frm_debut.h"
+#include "shell/quit_after_paint.h"
 #include "shell/startup.h"
 #include "support/fake_desktop.h"
 #include "value_dialog/frm_calc_c.h"
@@ -174,6 +178,101 @@ private slots:
         QVERIFY(loaded);
         QVERIFY(loaded->isVisible());
         QVERIFY(!splash.isVisible());
+    }
+
+    // "--exit-when-ready": the event loop ends once the ready main window has been painted,
+    // loading notice hidden, and not before.
+    void exitWhenReadyEndsAfterTheFirstPaint() {
+        FakeDesktop desktop;
+        Startup startup(desktop);
+        startup.run();
+        frmOhmira* main = startup.mainWindow();
+        QVERIFY(main);
+        auto* notice = main->findChild<SSPanel*>(QStringLiteral("lblChargement"));
+
+        class PaintWatch : public QObject {
+        public:
+            PaintWatch(QWidget& window, SSPanel& notice) : window_(window), notice_(notice) {}
+            int paints = 0;
+            bool noticeSeen = false;
+
+        protected:
+            bool eventFilter(QObject* watched, QEvent* event) override {
+                if (event->type() == QEvent::Paint && watched->isWidgetType() &&
+                    static_cast<QWidget*>(watched)->window() == &window_) {
+                    ++paints;
+                    noticeSeen = noticeSeen || notice_.isVisible();
+                }
+                return false;
+            }
+
+        private:
+            QWidget& window_;
+            SSPanel& notice_;
+        } watch(*main, *notice);
+        qApp->installEventFilter(&watch);
+        new QuitAfterPaint(*main);
+        // Should it never end, the test fails instead of hanging.
+        QTimer::singleShot(10000, qApp, [] { QCoreApplication::exit(1); });
+        const int status = QCoreApplication::exec();
+        qApp->removeEventFilter(&watch);
+
+        QCOMPARE(status, 0);
+        QVERIFY(watch.paints > 0);
+        QVERIFY(!watch.noticeSeen);
+        QVERIFY(main->isVisible());
+    }
+
+    // Start-up parses only the pictures it shows: the stores of the main window (the other
+    // resistors, the icon frames, the pressed buttons) and the ribbons' ticks wait until
+    // they are first drawn.
+    void hiddenPicturesAreNotParsed() {
+        FakeDesktop desktop;
+        Startup startup(desktop);
+        startup.run();
+        frmOhmira* main = startup.mainWindow();
+        QVERIFY(QTest::qWaitForWindowExposed(main));
+        QCoreApplication::processEvents();
+
+        const auto picture = [main](const QString& name) {
+            auto* store = main->findChild<QWidget*>(name);
+            if (auto* image = qobject_cast<ImageBox*>(store))
+                return image->picture();
+            return qobject_cast<PictureBox*>(store)->picture();
+        };
+        QVERIFY(picture(QStringLiteral("picRésistance")).isParsed());
+        QVERIFY(picture(QStringLiteral("imgQuitter")).isParsed());
+        QVERIFY(picture(QStringLiteral("CouleurA(1)")).isParsed());
+        QCOMPARE(picture(QStringLiteral("imgRésis_GM(3)")),
+                 picture(QStringLiteral("picRésistance")));
+        for (int i : {0, 1, 2, 4, 5})
+            QVERIFY2(!picture(QStringLiteral("imgRésis_GM(%1)").arg(i)).isParsed(),
+                     qPrintable(QString::number(i)));
+        for (int i = 0; i < 6; ++i)
+            QVERIFY2(!picture(QStringLiteral("picIcone(%1)").arg(i)).isParsed(),
+                     qPrintable(QString::number(i)));
+        for (const char* pressed : {"imgQuitterDn", "imgAProposDn", "imgTutoramaDn"})
+            QVERIFY2(!picture(QString::fromLatin1(pressed)).isParsed(), pressed);
+        for (int i = 0; i < 10; ++i) {
+            auto* ribbon = main->findChild<SSRibbon*>(QStringLiteral("opt1(%1)").arg(i));
+            QVERIFY(!ribbon->pressedPicture().isParsed());
+        }
+
+        // Shown, a store's picture is parsed, and once only: the resistor with the green
+        // band is drawn from the same parse at every repaint.
+        main->pressSwatch(1, 4);
+        main->pressSwatch(2, 7);
+        main->pressSwatch(3, 2);
+        main->selectTolerance(0);
+        const int parsesBefore = Picture::parseCount();
+        main->runValueCommand();
+        main->runValueCommand();
+        QCoreApplication::processEvents();
+        QVERIFY(picture(QStringLiteral("imgRésis_GM(0)")).isParsed());
+        QCOMPARE(picture(QStringLiteral("picRésistance")),
+                 picture(QStringLiteral("imgRésis_GM(0)")));
+        // The resistor and the pressed swatches' ticks (yellow, violet, red): nothing else.
+        QCOMPARE(Picture::parseCount() - parsesBefore, 4);
     }
 };
 
