@@ -2,6 +2,7 @@
 #include "controls/classic_look.h"
 
 #include <QPainter>
+#include <QVarLengthArray>
 
 namespace classic {
 
@@ -40,10 +41,11 @@ void drawDottedFrame(QPainter& painter, const QRect& outer, const QColor& colour
     // Walk the border once round; every second step gets a dot, so corners stay even.
     const int left = outer.left(), top = outer.top(), right = outer.right(),
               bottom = outer.bottom();
+    QVarLengthArray<QRect, 512> dots;
     int step = 0;
     auto dot = [&](int x, int y) {
         if (step++ % 2 == 0)
-            painter.fillRect(QRect(x, y, 1, 1), colour);
+            dots.append(QRect(x, y, 1, 1));
     };
     for (int x = left; x < right; ++x)
         dot(x, top);
@@ -55,6 +57,12 @@ void drawDottedFrame(QPainter& painter, const QRect& outer, const QColor& colour
         dot(left, y);
     if (right == left || bottom == top)
         dot(right, bottom);
+    // All at once: one fill per dot would cost more than the rest of a button's painting.
+    painter.save();
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(colour);
+    painter.drawRects(dots.constData(), int(dots.size()));
+    painter.restore();
 }
 
 QColor contrastingColour(const QColor& back) {

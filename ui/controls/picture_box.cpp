@@ -35,6 +35,7 @@ void PictureBox::setPicture(const Picture& picture) {
     if (picture == picture_)
         return;
     picture_ = picture;
+    updateOpaqueness();
     update();
 }
 
@@ -42,6 +43,7 @@ void PictureBox::setBorder(bool on) {
     if (on == border_)
         return;
     border_ = on;
+    updateOpaqueness();
     update();
 }
 
@@ -49,6 +51,7 @@ void PictureBox::setBackColour(const QColor& colour) {
     if (colour == backColour_)
         return;
     backColour_ = colour;
+    updateOpaqueness();
     update();
 }
 
@@ -62,6 +65,7 @@ void PictureBox::paintEvent(QPaintEvent*) {
         painter.fillRect(rect(), backColour_);
     const QRect inside = drawBorder(painter);
     drawPicture(painter, inside);
+    updateOpaqueness();
     // Pictures that take the keyboard show where it is, like any button.
     if (hasFocus())
         classic::drawDottedFrame(
@@ -83,6 +87,21 @@ void PictureBox::drawPicture(QPainter& painter, const QRect& inside) const {
     painter.setClipRect(inside);
     picture_.paint(painter, QRectF(inside.topLeft(), QSizeF(picture_.size())));
     painter.restore();
+}
+
+void PictureBox::resizeEvent(QResizeEvent* event) {
+    QAbstractButton::resizeEvent(event);
+    updateOpaqueness();
+}
+
+void PictureBox::updateOpaqueness() {
+    // A picture known to hide all under it spares the parent painting there; until it is
+    // known, or when anything changes, the parent paints.
+    const QRect inside = border_ ? rect().adjusted(1, 1, -1, -1) : rect();
+    const QSize size = picture_.size();
+    const bool covered = size.width() >= inside.width() && size.height() >= inside.height() &&
+                         picture_.knownOpaque(size, devicePixelRatioF());
+    setAttribute(Qt::WA_OpaquePaintEvent, backColour_.isValid() || covered);
 }
 
 void PictureBox::keyPressEvent(QKeyEvent* event) {

@@ -34,6 +34,7 @@ signals:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void keyReleaseEvent(QKeyEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
@@ -45,6 +46,7 @@ protected:
 private:
     QRect drawBorder(QPainter& painter) const;
     void drawPicture(QPainter& painter, const QRect& inside) const;
+    void updateOpaqueness();
 
     Picture picture_;
     bool border_ = false;

@@ -5,6 +5,7 @@
 #include <QAccessible>
 #include <QDialog>
 #include <QLineEdit>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -56,6 +57,8 @@ private slots:
     void pictureIsCentredAndMovesWhileDown();
     void leadingSpacesMoveTheCaptionRight();
     void disabledCaptionIsEmbossed();
+    void repaintingAPartKeepsTheCaptionWhole_data();
+    void repaintingAPartKeepsTheCaptionWhole();
 };
 
 void TestSSCommand::outlineFollowsOnlyTheFlag_data() {
@@ -277,6 +280,45 @@ void TestSSCommand::disabledCaptionIsEmbossed() {
     const QPointF whiteMiddle = pixels::centroid(disabled, white, inside);
     QVERIFY(whiteMiddle.x() > greyMiddle.x());
     QVERIFY(whiteMiddle.y() > greyMiddle.y());
+}
+
+// The caption is laid out only for repaints that reach it. Repainted a few pixels at a time,
+// across the whole button, what is on screen stays what a full repaint shows.
+void TestSSCommand::repaintingAPartKeepsTheCaptionWhole_data() {
+    QTest::addColumn<bool>("enabled");
+    QTest::addColumn<bool>("down");
+    QTest::newRow("raised") << true << false;
+    QTest::newRow("down") << true << true;
+    QTest::newRow("disabled") << false << false;
+}
+
+void TestSSCommand::repaintingAPartKeepsTheCaptionWhole() {
+    QFETCH(bool, enabled);
+    QFETCH(bool, down);
+    QWidget window;
+    useClassicPalette(window);
+    window.resize(kCommandSize + QSize(20, 20));
+    auto* command = new SSCommand(&window);
+    command->setGeometry(QRect(QPoint(10, 10), kCommandSize));
+    command->setText(QStringLiteral("Calculer &couleur"));
+    command->setFocusOutline(true);
+    command->setEnabled(enabled);
+    command->setDown(down);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    const auto onScreen = [&window] {
+        return window.screen()->grabWindow(window.winId()).toImage();
+    };
+    command->repaint();
+    const QImage whole = onScreen();
+    QVERIFY(pixels::count(whole, pixels::isDark, command->geometry().adjusted(4, 4, -4, -4)) > 0 ||
+            !enabled);
+
+    constexpr int kTile = 3;
+    for (int y = 0; y < command->height(); y += kTile)
+        for (int x = 0; x < command->width(); x += kTile)
+            command->repaint(QRect(x, y, kTile, kTile));
+    QCOMPARE(onScreen(), whole);
 }
 
 QTEST_MAIN(TestSSCommand)
