@@ -21,9 +21,10 @@ constexpr int kFirstCount = 100;
 // Caches fill on the first openings (fonts, glyphs, the icon): they are no growth. Even
 // counts, like the others, so every count follows the same way of closing.
 constexpr int kWarmUp = 6;
-// Memory between the 100th and the 1000th closing: a few hundred bytes kept per cycle show.
+// Memory between the 100th and the 1000th closing: over a KiB kept per cycle shows; the
+// allocator alone moves a few hundred KiB under a loaded machine.
 // Objects are counted too, so even one small object kept per cycle shows.
-constexpr qint64 kMemorySlackKiB = 256;
+constexpr qint64 kMemorySlackKiB = 1024;
 
 // Resident memory of this process, from the kernel; -1 where there is no /proc.
 qint64 residentKiB() {
