@@ -224,6 +224,10 @@ private slots:
         QCOMPARE(after.mainObjects, before.mainObjects);
         if (memoryBefore < 0)
             QSKIP("No /proc/self/status here: objects counted, memory not measured");
+#if defined(__SANITIZE_ADDRESS__)
+        // AddressSanitizer holds freed memory back on purpose; LeakSanitizer watches leaks.
+        QSKIP("Under AddressSanitizer: objects counted, memory left to LeakSanitizer");
+#endif
         QVERIFY2(memoryAfter - memoryBefore <= kMemorySlackKiB,
                  qPrintable(QStringLiteral("%1 KiB after %2 cycles, %3 KiB after %4")
                                 .arg(memoryBefore)
