@@ -100,8 +100,7 @@ frmOhmira::frmOhmira(Desktop& desktop, QWidget* parent) : QMainWindow(parent), d
     buildTabOrder();
 
     keyPreview_ = new KeyPreview(*this, [this](QKeyEvent& event) { return keyPreview(event); });
-    // Carried by the first command made, so it ends before either command is destroyed.
-    connect(qApp, &QApplication::focusChanged, cmdCalcV, [this] { showDefaultCommand(); });
+    connect(qApp, &QApplication::focusChanged, this, &frmOhmira::showDefaultCommand);
 
     Minuterie = new QTimer(this);
     Minuterie->setObjectName(QStringLiteral("Minuterie"));
@@ -115,7 +114,7 @@ frmOhmira::frmOhmira(Desktop& desktop, QWidget* parent) : QMainWindow(parent), d
 frmOhmira::~frmOhmira() {
     // ~QWidget closes the window while the commands still live, and the focus change that
     // follows would run showDefaultCommand on a frmOhmira that is already gone.
-    disconnect(qApp, &QApplication::focusChanged, cmdCalcV, nullptr);
+    disconnect(qApp, &QApplication::focusChanged, this, nullptr);
     delete tutorial_;
 }
 
@@ -251,57 +250,32 @@ void frmOhmira::buildPictureButtons() {
     struct Button {
         PictureButton* frmOhmira::*member;
         QWidget* parent;
-        const char* name;
-        QRect shown;
-        QRect up;
-        QRect down;
-        const char* raised;
-        const char* pressed;
-        const char* word;
         void (frmOhmira::*click)();
+        PictureButton::Parts parts;
+    };
+    const auto parts = [](const char* name, QRect shown, const char* raised, const char* pressed,
+                          const char* word) {
+        // The hidden holders sit 120 twips above and below the shown button.
+        PictureButton::Parts p;
+        p.name = QString::fromUtf8(name);
+        p.shown = shown;
+        p.up = shown.translated(0, -120);
+        p.down = shown.translated(0, 120);
+        p.raised = Picture::fromResource(raised);
+        p.pressed = Picture::fromResource(pressed);
+        p.word = QString::fromUtf8(word);
+        return p;
     };
     const Button buttons[] = {
-        {&frmOhmira::imgTutorama,
-         SSPanel_,
-         "imgTutorama",
-         {4560, 1800, 1695, 615},
-         {4560, 1680, 1695, 615},
-         {4560, 1920, 1695, 615},
-         "tutorama_up",
-         "tutorama_down",
-         "Tutorama",
-         &frmOhmira::imgTutorama_Click},
-        {&frmOhmira::imgQuitter,
-         centralWidget(),
-         "imgQuitter",
-         {120, 4440, 1215, 705},
-         {120, 4320, 1215, 705},
-         {120, 4560, 1215, 705},
-         "quit_up",
-         "quit_down",
-         "Quitter",
-         &frmOhmira::imgQuitter_Click},
-        {&frmOhmira::imgAPropos,
-         centralWidget(),
-         "imgAPropos",
-         {1440, 4440, 1335, 705},
-         {1440, 4320, 1335, 705},
-         {1440, 4560, 1335, 705},
-         "about_up",
-         "about_down",
-         "A propos",
-         &frmOhmira::imgAPropos_Click},
+        {&frmOhmira::imgTutorama, SSPanel_, &frmOhmira::imgTutorama_Click,
+         parts("imgTutorama", {4560, 1800, 1695, 615}, "tutorama_up", "tutorama_down", "Tutorama")},
+        {&frmOhmira::imgQuitter, centralWidget(), &frmOhmira::imgQuitter_Click,
+         parts("imgQuitter", {120, 4440, 1215, 705}, "quit_up", "quit_down", "Quitter")},
+        {&frmOhmira::imgAPropos, centralWidget(), &frmOhmira::imgAPropos_Click,
+         parts("imgAPropos", {1440, 4440, 1335, 705}, "about_up", "about_down", "A propos")},
     };
     for (const Button& b : buttons) {
-        PictureButton::Parts parts;
-        parts.name = QString::fromUtf8(b.name);
-        parts.shown = b.shown;
-        parts.up = b.up;
-        parts.down = b.down;
-        parts.raised = Picture::fromResource(b.raised);
-        parts.pressed = Picture::fromResource(b.pressed);
-        parts.word = QString::fromUtf8(b.word);
-        PictureButton* button = PictureButton::create(b.parent, parts);
+        PictureButton* button = PictureButton::create(b.parent, b.parts);
         connect(button, &PictureButton::clicked, this, b.click);
         this->*b.member = button;
     }
