@@ -385,6 +385,9 @@ void frmOhmira::buildMenus() {
     menuFont.setPointSizeF(menuFont.pointSizeF());
     menuFont.setWeight(menuFont.weight());
     menuFont.setItalic(menuFont.italic());
+    // The hint too: inherited from the window's font it would make another font of the same
+    // face, loaded again.
+    menuFont.setStyleHint(menuFont.styleHint(), menuFont.styleStrategy());
     menuBar()->setFont(menuFont);
     Menu_Ohmira = menuBar()->addMenu(QStringLiteral("&Ohmira"));
     Menu_Ohmira->setObjectName(QStringLiteral("Menu_Ohmira"));

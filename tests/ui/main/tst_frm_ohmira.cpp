@@ -389,6 +389,8 @@ private slots:
         QCOMPARE(bar->font().pointSizeF(), QApplication::font("QMenu").pointSizeF());
         QVERIFY(!bar->font().bold());
         QVERIFY(window->font().bold());
+        // The menu font itself, not a copy with the window's hints: one font loaded, not two.
+        QCOMPARE(bar->font(), QApplication::font("QMenu"));
     }
 
     void escapeAndReturnWorkTheMenus() {
