@@ -7,9 +7,9 @@
 # Builds a release build of what it measures, then alternates whole processes on the
 # offscreen platform: (A) "ohmira --exit-when-ready", the real start-up with its splash
 # until the main window is ready and painted, and (B) startup_floor, one window with one
-# line of text that ends after its first paint, stopped by the same code. Each run is
-# timed from the shell (bash's microsecond clock, no extra process) around
-# /usr/bin/time, which gives the peak resident memory; that wrapper is in both.
+# line of text that ends after its first paint, stopped by the same code. Each round times
+# one bare run of each from the shell (bash's microsecond clock, no process in between),
+# then runs each once more under /usr/bin/time for its peak resident memory.
 # Prints the medians and the ratios A/B.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -32,18 +32,29 @@ floor=("$build/bench/startup_floor")
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 
-# One run: appends its milliseconds to $1.ms and its peak KiB to $1.kib.
-measure() {
+# One timed run: appends its milliseconds to $1.ms.
+timed() {
   local name=$1
   shift
   local start=$EPOCHREALTIME
-  if ! /usr/bin/time -f %M -o "$scratch/rss" "$@" >/dev/null 2>"$scratch/err"; then
+  if ! "$@" >/dev/null 2>"$scratch/err"; then
     echo "$name failed:" >&2
     cat "$scratch/err" >&2
     exit 1
   fi
   local end=$EPOCHREALTIME
   awk -v s="$start" -v e="$end" 'BEGIN { printf "%.3f\n", (e - s) * 1000 }' >>"$scratch/$name.ms"
+}
+
+# One run for memory: appends its peak resident KiB to $1.kib.
+weighed() {
+  local name=$1
+  shift
+  if ! /usr/bin/time -f %M -o "$scratch/rss" "$@" >/dev/null 2>"$scratch/err"; then
+    echo "$name failed:" >&2
+    cat "$scratch/err" >&2
+    exit 1
+  fi
   tail -n 1 "$scratch/rss" >>"$scratch/$name.kib"
 }
 
@@ -52,18 +63,20 @@ median() {
 }
 
 # Fonts, caches and the program's pages warm up once, unmeasured.
-measure warm "${program[@]}"
-measure warm "${floor[@]}"
+timed warm "${program[@]}"
+timed warm "${floor[@]}"
 
 for ((i = 0; i < runs; ++i)); do
   # Which goes first alternates, so neither always follows the other.
   if ((i % 2 == 0)); then
-    measure ohmira "${program[@]}"
-    measure floor "${floor[@]}"
+    timed ohmira "${program[@]}"
+    timed floor "${floor[@]}"
   else
-    measure floor "${floor[@]}"
-    measure ohmira "${program[@]}"
+    timed floor "${floor[@]}"
+    timed ohmira "${program[@]}"
   fi
+  weighed ohmira "${program[@]}"
+  weighed floor "${floor[@]}"
 done
 
 a_ms=$(median "$scratch/ohmira.ms")
