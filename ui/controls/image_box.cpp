@@ -32,7 +32,6 @@ void ImageBox::setPicture(const Picture& picture) {
     if (picture == picture_)
         return;
     picture_ = picture;
-    updateOpaqueness();
     update();
 }
 
@@ -40,7 +39,6 @@ void ImageBox::setStretch(bool on) {
     if (on == stretch_)
         return;
     stretch_ = on;
-    updateOpaqueness();
     update();
 }
 
@@ -48,29 +46,12 @@ void ImageBox::setBorder(bool on) {
     if (on == border_)
         return;
     border_ = on;
-    updateOpaqueness();
     update();
 }
 
 void ImageBox::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     drawPicture(painter, drawBorder(painter));
-    updateOpaqueness();
-}
-
-void ImageBox::resizeEvent(QResizeEvent* event) {
-    QWidget::resizeEvent(event);
-    updateOpaqueness();
-}
-
-void ImageBox::updateOpaqueness() {
-    // A picture known to hide all under it spares the parent painting there; until it is
-    // known, or when anything changes, the parent paints.
-    const QRect inside = border_ ? rect().adjusted(1, 1, -1, -1) : rect();
-    const QSize drawn = stretch_ ? inside.size() : picture_.size();
-    setAttribute(Qt::WA_OpaquePaintEvent, drawn.width() >= inside.width() &&
-                                              drawn.height() >= inside.height() &&
-                                              picture_.knownOpaque(drawn, devicePixelRatioF()));
 }
 
 QRect ImageBox::drawBorder(QPainter& painter) const {

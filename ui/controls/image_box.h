@@ -25,7 +25,6 @@ signals:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
-    void resizeEvent(QResizeEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
@@ -33,7 +32,6 @@ protected:
 private:
     QRect drawBorder(QPainter& painter) const;
     void drawPicture(QPainter& painter, const QRect& inside) const;
-    void updateOpaqueness();
 
     Picture picture_;
     bool stretch_ = false;

@@ -66,6 +66,7 @@ struct Picture::Drawing {
         QSize devicePixels;
         qreal ratio;
         QImage image;
+        bool opaque; // no pixel of it lets anything under it show
     };
 
     Drawing(QByteArray text, const QRectF& declared) : svg(std::move(text)), area(declared) {}
@@ -132,7 +133,7 @@ bool Picture::knownOpaque(const QSize& size, qreal ratio) const {
     const QSize devicePixels = (QSizeF(size) * ratio).toSize();
     for (const Drawing::Rendering& kept : drawing_->renderings) {
         if (kept.source == source_ && kept.devicePixels == devicePixels && kept.ratio == ratio)
-            return !kept.image.hasAlphaChannel();
+            return kept.opaque;
     }
     return false;
 }
@@ -189,12 +190,14 @@ const QImage& Picture::rendered(const QSize& devicePixels, qreal ratio) const {
         QPainter painter(&image);
         render(painter, QRectF(QPointF(0, 0), QSizeF(devicePixels)));
     }
-    // Most of our pictures fill their area: kept without an alpha channel, each repaint
-    // is a plain copy instead of a blend.
-    if (isOpaque(image))
+    // Most of our pictures fill their area: kept without an alpha channel, each repaint is a
+    // plain copy instead of a blend, and the controls showing them can spare their parents
+    // the painting underneath.
+    const bool opaque = isOpaque(image);
+    if (opaque)
         image.convertTo(QImage::Format_RGB32);
     image.setDevicePixelRatio(ratio);
-    renderings.push_back({source_, devicePixels, ratio, std::move(image)});
+    renderings.push_back({source_, devicePixels, ratio, std::move(image), opaque});
     return renderings.back().image;
 }
 

@@ -96,7 +96,9 @@ void PictureBox::resizeEvent(QResizeEvent* event) {
 
 void PictureBox::updateOpaqueness() {
     // A picture known to hide all under it spares the parent painting there; until it is
-    // known, or when anything changes, the parent paints.
+    // known, or when anything changes, the parent paints. Image boxes do not do this: they
+    // lie on other pictures, which would be left a ragged region to repaint, and Qt copies
+    // a picture into a ragged region through its thread pool, slower than painting it whole.
     const QRect inside = border_ ? rect().adjusted(1, 1, -1, -1) : rect();
     const QSize size = picture_.size();
     const bool covered = size.width() >= inside.width() && size.height() >= inside.height() &&

@@ -269,42 +269,32 @@ void TestPictureBox::neitherTakesTheFocusByDefault() {
     QVERIFY(last->hasFocus());
 }
 
-// Once a control's picture is known to cover it with opaque pixels, its parent no longer
-// paints there; any other picture, or a larger control, has the parent paint again.
+// Once a picture box's picture is known to cover it with opaque pixels, its parent no
+// longer paints there; any other picture, or a larger box, has the parent paint again.
 void TestPictureBox::anOpaquePictureSparesTheParent() {
     QWidget window;
     window.resize(100, 60);
     paintGreen(window);
     auto* box = new PictureBox(&window);
     box->setGeometry(10, 10, 10, 10);
-    auto* image = new ImageBox(&window);
-    image->setGeometry(30, 10, 10, 10);
-    const QList<QWidget*> controls = {box, image};
     const Picture square = redSquare();
     box->setPicture(square);
-    image->setPicture(square);
-    for (QWidget* control : controls)
-        QVERIFY(!control->testAttribute(Qt::WA_OpaquePaintEvent)); // not drawn yet
+    QVERIFY(!box->testAttribute(Qt::WA_OpaquePaintEvent)); // not drawn yet
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     QTRY_VERIFY(box->testAttribute(Qt::WA_OpaquePaintEvent));
-    QTRY_VERIFY(image->testAttribute(Qt::WA_OpaquePaintEvent));
     QCOMPARE(pixels::of(window).pixelColor(15, 15), kRed);
 
     // A picture with holes: the parent's green shows through them, not the old red.
     box->setPicture(dot());
-    image->setPicture(dot());
-    for (QWidget* control : controls)
-        QVERIFY(!control->testAttribute(Qt::WA_OpaquePaintEvent));
+    QVERIFY(!box->testAttribute(Qt::WA_OpaquePaintEvent));
     QImage shown = pixels::of(window);
     QCOMPARE(shown.pixelColor(11, 11), kGreen);
-    QCOMPARE(shown.pixelColor(31, 11), kGreen);
     QCOMPARE(shown.pixelColor(15, 15), QColor(0, 0, 0));
     QVERIFY(!box->testAttribute(Qt::WA_OpaquePaintEvent));
 
     // Back to the square, then grown past it: the uncovered part is the parent's again.
     box->setPicture(square);
-    image->setPicture(square);
     QVERIFY(box->testAttribute(Qt::WA_OpaquePaintEvent)); // drawn at this size before
     box->resize(15, 15);
     QVERIFY(!box->testAttribute(Qt::WA_OpaquePaintEvent));
