@@ -10,7 +10,8 @@
 # line of text that ends after its first paint, stopped by the same code. Each round times
 # one bare run of each from the shell (bash's microsecond clock, no process in between),
 # then runs each once more under /usr/bin/time for its peak resident memory.
-# Prints the medians and the ratios A/B.
+# Prints the medians and the ratios A/B, and the median of each round's own ratio, which a
+# shared machine's changing load disturbs less.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -79,18 +80,20 @@ for ((i = 0; i < runs; ++i)); do
   weighed floor "${floor[@]}"
 done
 
+paste "$scratch/ohmira.ms" "$scratch/floor.ms" | awk '{ printf "%.4f\n", $1 / $2 }' >"$scratch/ratio"
 a_ms=$(median "$scratch/ohmira.ms")
 b_ms=$(median "$scratch/floor.ms")
 a_kib=$(median "$scratch/ohmira.kib")
 b_kib=$(median "$scratch/floor.kib")
 echo "Start-up, $runs runs each, medians (offscreen):"
-awk -v a="$a_ms" -v b="$b_ms" -v ak="$a_kib" -v bk="$b_kib" 'BEGIN {
+awk -v a="$a_ms" -v b="$b_ms" -v ak="$a_kib" -v bk="$b_kib" -v r="$(median "$scratch/ratio")" 'BEGIN {
   printf "  (A) ohmira --exit-when-ready  %8.1f ms  %6.1f MiB peak\n", a, ak / 1024
   printf "  (B) text floor                %8.1f ms  %6.1f MiB peak\n", b, bk / 1024
   printf "  A/B                           %8.2fx    %6.2fx\n", a / b, ak / bk
+  printf "  A/B, round by round           %8.2fx\n", r
 }'
 
 echo
-echo "One value command with its repaint (QtTest, wall time per run):"
+echo "One value command with its repaint (median of 2000, wall time):"
 "$build/bench/bench_value_command" valueCommandWithRepaint 2>&1 |
   grep -E '^value command|^FAIL' | tail -n 1 | sed 's/^/  /'
