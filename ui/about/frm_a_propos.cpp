@@ -138,6 +138,7 @@ void frmAPropos::buildLabels() {
                         FontStyle::Bold, QColor(255, 255, 192));
     lblInfos[0] = label(indexedName("lblInfos", 0), twips::rect(120, 150, 6375, 3975), 8.25,
                         FontStyle::Bold, QColor(0, 0, 0));
+    lblInfos[1]->setReading(Label::Reading::Shadow);
     for (Label* info : lblInfos) {
         info->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         info->setWordWrap(true);
@@ -153,6 +154,7 @@ void frmAPropos::buildLabels() {
 
     lblVersion[0] = label(indexedName("lblVersion", 0), twips::rect(15, 4620, 6615, 300), 12,
                           FontStyle::Bold, white);
+    lblVersion[0]->setReading(Label::Reading::Shadow);
 
     Label_[0] = label(indexedName("Label", 0), twips::rect(0, -300, 6615, 360), 13.5,
                       FontStyle::Italic, QColor(224, 224, 224));
@@ -172,6 +174,7 @@ void frmAPropos::buildLabels() {
     lblLienSite->setCaption(author::kWebPage);
     lblLienSite->setCursor(handCursor());
     lblLienSite->setAccessibleDescription(QStringLiteral("Ouvre la page dans le navigateur"));
+    lblLienSite->setReading(Label::Reading::Link);
 
     lblVersion[1] = label(indexedName("lblVersion", 1), twips::rect(0, 4605, 6615, 300), 12,
                           FontStyle::Bold, system_colours::buttonText());

@@ -24,11 +24,18 @@ public:
     // Opaque in that colour; an invalid colour makes the label transparent again.
     void setBackColour(const QColor& colour);
 
+    // How assistive technology reads the label: as text, as a link that a click follows,
+    // or not at all, for the copy of another label's text drawn behind it as a shadow.
+    enum class Reading { Text, Link, Shadow };
+    Reading reading() const { return reading_; }
+    void setReading(Reading reading);
+
 private:
     void showCaption();
 
     QString caption_;
     bool symbolFace_ = false;
     bool useMnemonic_ = false;
+    Reading reading_ = Reading::Text;
     AccessibleCaption accessibleCaption_;
 };

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Every window as assistive technology sees it: its accessible tree holds every control a
 // person can reach or read, each with a French name and the role of what it is.
+#include "about/author.h"
 #include "about/frm_a_propos.h"
 #include "about/frm_easter_eggs.h"
 #include "controls/accessible_caption.h"
@@ -68,6 +69,10 @@ const QHash<QString, QString> kNames = {
     {"imgVardin", "Portrait"},
 };
 
+// The copies of a text drawn behind it as its shadow: assistive technology skips them.
+const QSet<QString> kShadows = {"lblVersion(0)", "lblInfos(1)"};
+const QSet<QString> kLinks = {"lblLienSite"};
+
 // The name [id] must have, if the table gives one: arrays are listed once for all.
 QString listedName(const QString& id) {
     return kNames.value(id, kNames.value(id.section(QLatin1Char('('), 0, 0)));
@@ -104,6 +109,8 @@ bool reachableOrReadable(const QWidget& widget) {
 }
 
 QAccessible::Role expectedRole(const QWidget& widget) {
+    if (kLinks.contains(widget.objectName()))
+        return QAccessible::Link;
     if (qobject_cast<const SSRibbon*>(&widget) || qobject_cast<const SSOption*>(&widget) ||
         qobject_cast<const OptionButton*>(&widget))
         return QAccessible::RadioButton;
@@ -161,6 +168,13 @@ QStringList accessibilityFaults(QWidget& window) {
             faults << QStringLiteral("%1: named \"%2\", shows \"%3\"").arg(id, name, caption);
         if (name.contains(QLatin1Char('&')) && !caption.contains(QLatin1Char('&')))
             faults << QStringLiteral("%1: access key marker in \"%2\"").arg(id, name);
+
+        // A window not shown has all its controls invisible.
+        const bool shadow = kShadows.contains(id);
+        if (shadow && !node->state().invisible)
+            faults << id + QStringLiteral(": a shadow that is read aloud");
+        if (!shadow && window.isVisible() && node->state().invisible)
+            faults << id + QStringLiteral(": shown but reported invisible");
 
         const QAccessible::Role role = expectedRole(*widget);
         if (node->role() != role)
@@ -280,6 +294,23 @@ private slots:
                 QVERIFY(node->state().checkable);
                 QCOMPARE(bool(node->state().checked), i == pressed[row]);
             }
+    }
+
+    // The address is a link that assistive technology can follow, as a click does.
+    void aboutLinkIsFollowedByItsPressAction() {
+        frmAPropos about(*mainWindow, desktop, mainWindow.get());
+        about.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&about));
+        auto* link = support::control<QWidget>(about, QStringLiteral("lblLienSite"));
+        QAccessibleInterface* node = QAccessible::queryAccessibleInterface(link);
+        QCOMPARE(node->role(), QAccessible::Link);
+        QAccessibleActionInterface* actions = node->actionInterface();
+        QVERIFY(actions);
+        QCOMPARE(actions->actionNames(), QStringList{QAccessibleActionInterface::pressAction()});
+        QVERIFY(desktop.openedAddresses.isEmpty());
+        actions->doAction(QAccessibleActionInterface::pressAction());
+        QCOMPARE(desktop.openedAddresses.size(), 1);
+        QCOMPARE(desktop.openedAddresses.first().toString(), author::kWebPage);
     }
 
     // The bands drawn on the resistor tell their row and, once computed, their colour.
