@@ -94,6 +94,9 @@ void frmAideR::buildTexts() {
         label->setTextColour(system_colours::buttonText());
         label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         label->setWordWrap(true);
+        // All three reach the window's right edge: keep their words off it by the left
+        // inset of the upper text.
+        label->setContentsMargins(0, 0, twips::toPixels(120), 0);
         this->*text.member = label;
     }
     Texte3->setCaption(tutorial_texts::loadsAndFiveBands());
