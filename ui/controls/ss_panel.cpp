@@ -187,6 +187,11 @@ QRect SSPanel::captionArea() const {
     area.adjust(borderWidth_, borderWidth_, -borderWidth_, -borderWidth_);
     if (bevelInner_ != Bevel::None)
         area.adjust(bevelWidth_, bevelWidth_, -bevelWidth_, -bevelWidth_);
+    // A caption along the top rises into the border band, so that its access-key underline
+    // stays clear of the controls placed just below the band.
+    if (alignment_ == CaptionAlignment::LeftTop || alignment_ == CaptionAlignment::CenterTop ||
+        alignment_ == CaptionAlignment::RightTop)
+        area.setTop(area.top() - qMin(borderWidth_, 2));
     return area;
 }
 

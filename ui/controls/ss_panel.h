@@ -57,7 +57,8 @@ public:
     // For handlers that change the caption and then keep the event loop busy.
     void repaintNow();
 
-    // Inside both bevels and the border band: where the caption is placed.
+    // Inside both bevels and the border band (a caption along the top rises into the band):
+    // where the caption is placed.
     QRect captionArea() const;
 
 signals:
