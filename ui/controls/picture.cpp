@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "controls/picture.h"
 
+#include "controls/prerendered.h"
+
 #include <QFile>
 #include <QHash>
 #include <QImage>
@@ -9,6 +11,7 @@
 #include <QTransform>
 #include <QXmlStreamReader>
 #include <cmath>
+#include <optional>
 #include <vector>
 
 namespace {
@@ -76,6 +79,7 @@ struct Picture::Drawing {
         if (!parsed) {
             parsed = true;
             ++parses;
+            textKey(); // while the text is still here
             auto made = std::make_unique<QSvgRenderer>(svg);
             svg = QByteArray(); // the document holds it all now
             if (made->isValid())
@@ -84,7 +88,14 @@ struct Picture::Drawing {
         return svgRenderer.get();
     }
 
+    quint64 textKey() {
+        if (!key)
+            key = prerendered::textKey(svg);
+        return *key;
+    }
+
     QByteArray svg;
+    std::optional<quint64> key;
     QRectF area;
     bool parsed = false;
     std::unique_ptr<QSvgRenderer> svgRenderer;
@@ -184,6 +195,21 @@ const QImage& Picture::rendered(const QSize& devicePixels, qreal ratio) const {
     }
     if (renderings.size() >= kKeptRenderings)
         renderings.erase(renderings.begin());
+    // The whole picture at its own size on an ordinary or a doubled screen: what the
+    // start-up shows was rendered when the program was built.
+    QImage image;
+    const QSizeF natural = drawing_->area.size() * ratio;
+    if (source_ == drawing_->area && (ratio == 1 || ratio == 2) && QSizeF(devicePixels) == natural)
+        image = prerendered::find(drawing_->textKey(), int(ratio));
+    if (image.isNull() || image.size() != devicePixels)
+        image = fromVectors(devicePixels);
+    const bool opaque = image.format() == QImage::Format_RGB32;
+    image.setDevicePixelRatio(ratio);
+    renderings.push_back({source_, devicePixels, ratio, std::move(image), opaque});
+    return renderings.back().image;
+}
+
+QImage Picture::fromVectors(const QSize& devicePixels) const {
     QImage image(devicePixels, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
     {
@@ -193,12 +219,21 @@ const QImage& Picture::rendered(const QSize& devicePixels, qreal ratio) const {
     // Most of our pictures fill their area: kept without an alpha channel, each repaint is a
     // plain copy instead of a blend, and the controls showing them can spare their parents
     // the painting underneath.
-    const bool opaque = isOpaque(image);
-    if (opaque)
+    if (isOpaque(image))
         image.convertTo(QImage::Format_RGB32);
+    return image;
+}
+
+QImage Picture::svgRendering(qreal ratio) const {
+    if (!drawing_ || source_.isEmpty())
+        return {};
+    QImage image = fromVectors((QSizeF(size()) * ratio).toSize());
     image.setDevicePixelRatio(ratio);
-    renderings.push_back({source_, devicePixels, ratio, std::move(image), opaque});
-    return renderings.back().image;
+    return image;
+}
+
+quint64 Picture::textKey() const {
+    return drawing_ ? drawing_->textKey() : 0;
 }
 
 void Picture::render(QPainter& painter, const QRectF& target) const {
