@@ -9,7 +9,7 @@
 #include <QPainter>
 #include <QSvgRenderer>
 #include <QTransform>
-#include <QXmlStreamReader>
+#include <cctype>
 #include <cmath>
 #include <optional>
 #include <vector>
@@ -37,22 +37,34 @@ bool isOpaque(const QImage& image) {
     return true;
 }
 
-// The area the root element declares in its viewBox, read without building the document.
-// Empty when there is none to read, and the document must be parsed to know.
+// The area the root element declares in its viewBox, read from the bytes of its start tag
+// without building a document. Empty when there is none to read, and the document must be
+// parsed to know.
 QRectF declaredArea(const QByteArray& svg) {
-    QXmlStreamReader reader(svg);
-    if (!reader.readNextStartElement() || reader.name() != QLatin1String("svg"))
+    const qsizetype root = svg.indexOf("<svg");
+    const qsizetype rootEnd = root < 0 ? -1 : svg.indexOf('>', root);
+    if (rootEnd < 0)
         return {};
-    QString viewBox = reader.attributes().value(QLatin1String("viewBox")).toString();
+    const QByteArrayView tag = QByteArrayView(svg).sliced(root, rootEnd - root);
+    constexpr QByteArrayView kViewBox = "viewBox=\"";
+    const qsizetype at = tag.indexOf(kViewBox);
+    // Blanks before "viewBox" keep "xviewBox" and the like out.
+    if (at < 1 || !std::isspace(static_cast<unsigned char>(tag[at - 1])))
+        return {};
+    const qsizetype start = at + kViewBox.size();
+    const qsizetype end = tag.indexOf('"', start);
+    if (end < 0)
+        return {};
     // Numbers apart by blanks, commas or both.
-    const QStringList numbers =
-        viewBox.replace(QLatin1Char(','), QLatin1Char(' ')).simplified().split(QLatin1Char(' '));
-    if (numbers.size() != 4)
+    QByteArray numbers = tag.sliced(start, end - start).toByteArray();
+    numbers.replace(',', ' ');
+    const QList<QByteArray> parts = numbers.simplified().split(' ');
+    if (parts.size() != 4)
         return {};
     qreal values[4];
     for (int i = 0; i < 4; ++i) {
         bool ok = false;
-        values[i] = numbers[i].toDouble(&ok);
+        values[i] = parts[i].toDouble(&ok);
         if (!ok)
             return {};
     }
@@ -114,10 +126,11 @@ Picture Picture::fromSvg(const QString& path, const Substitutions& substitutions
         QFile file(path);
         if (!file.open(QIODevice::ReadOnly))
             return {};
-        QString text = QString::fromUtf8(file.readAll());
+        // Replaced in the UTF-8 bytes: the same as in the text, and no conversion to UTF-16
+        // and back for every picture loaded.
+        QByteArray svg = file.readAll();
         for (const auto& [token, value] : substitutions)
-            text.replace(token, value);
-        const QByteArray svg = text.toUtf8();
+            svg.replace(token.toUtf8(), value.toUtf8());
         drawing = std::make_shared<Drawing>(svg, declaredArea(svg));
         if (drawing->area.isEmpty()) {
             // No viewBox to read: the document itself says how big it is.
