@@ -26,9 +26,11 @@ int main(int argc, char* argv[]) {
         }
     }
 
+    // All of one ratio together: a start reads only its own part of the bundle, and only
+    // those pages of the program are brought into memory.
     QList<prerendered::Entry> entries;
-    for (const Picture& picture : shell_pictures::shownAtStart()) {
-        for (int ratio : {1, 2}) {
+    for (int ratio : {1, 2}) {
+        for (const Picture& picture : shell_pictures::shownAtStart()) {
             const QImage image = picture.svgRendering(ratio);
             if (image.isNull()) {
                 std::fputs("ohmira_prerender: a picture could not be drawn\n", stderr);
