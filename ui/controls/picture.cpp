@@ -1,14 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "controls/picture.h"
 
+#include "controls/prerendered.h"
+
 #include <QFile>
 #include <QHash>
 #include <QImage>
 #include <QPainter>
 #include <QSvgRenderer>
 #include <QTransform>
-#include <QXmlStreamReader>
+#include <cctype>
 #include <cmath>
+#include <optional>
 #include <vector>
 
 namespace {
@@ -34,22 +37,34 @@ bool isOpaque(const QImage& image) {
     return true;
 }
 
-// The area the root element declares in its viewBox, read without building the document.
-// Empty when there is none to read, and the document must be parsed to know.
+// The area the root element declares in its viewBox, read from the bytes of its start tag
+// without building a document. Empty when there is none to read, and the document must be
+// parsed to know.
 QRectF declaredArea(const QByteArray& svg) {
-    QXmlStreamReader reader(svg);
-    if (!reader.readNextStartElement() || reader.name() != QLatin1String("svg"))
+    const qsizetype root = svg.indexOf("<svg");
+    const qsizetype rootEnd = root < 0 ? -1 : svg.indexOf('>', root);
+    if (rootEnd < 0)
         return {};
-    QString viewBox = reader.attributes().value(QLatin1String("viewBox")).toString();
+    const QByteArrayView tag = QByteArrayView(svg).sliced(root, rootEnd - root);
+    constexpr QByteArrayView kViewBox = "viewBox=\"";
+    const qsizetype at = tag.indexOf(kViewBox);
+    // Blanks before "viewBox" keep "xviewBox" and the like out.
+    if (at < 1 || !std::isspace(static_cast<unsigned char>(tag[at - 1])))
+        return {};
+    const qsizetype start = at + kViewBox.size();
+    const qsizetype end = tag.indexOf('"', start);
+    if (end < 0)
+        return {};
     // Numbers apart by blanks, commas or both.
-    const QStringList numbers =
-        viewBox.replace(QLatin1Char(','), QLatin1Char(' ')).simplified().split(QLatin1Char(' '));
-    if (numbers.size() != 4)
+    QByteArray numbers = tag.sliced(start, end - start).toByteArray();
+    numbers.replace(',', ' ');
+    const QList<QByteArray> parts = numbers.simplified().split(' ');
+    if (parts.size() != 4)
         return {};
     qreal values[4];
     for (int i = 0; i < 4; ++i) {
         bool ok = false;
-        values[i] = numbers[i].toDouble(&ok);
+        values[i] = parts[i].toDouble(&ok);
         if (!ok)
             return {};
     }
@@ -76,6 +91,7 @@ struct Picture::Drawing {
         if (!parsed) {
             parsed = true;
             ++parses;
+            textKey(); // while the text is still here
             auto made = std::make_unique<QSvgRenderer>(svg);
             svg = QByteArray(); // the document holds it all now
             if (made->isValid())
@@ -84,7 +100,14 @@ struct Picture::Drawing {
         return svgRenderer.get();
     }
 
+    quint64 textKey() {
+        if (!key)
+            key = prerendered::textKey(svg);
+        return *key;
+    }
+
     QByteArray svg;
+    std::optional<quint64> key;
     QRectF area;
     bool parsed = false;
     std::unique_ptr<QSvgRenderer> svgRenderer;
@@ -103,10 +126,11 @@ Picture Picture::fromSvg(const QString& path, const Substitutions& substitutions
         QFile file(path);
         if (!file.open(QIODevice::ReadOnly))
             return {};
-        QString text = QString::fromUtf8(file.readAll());
+        // Replaced in the UTF-8 bytes: the same as in the text, and no conversion to UTF-16
+        // and back for every picture loaded.
+        QByteArray svg = file.readAll();
         for (const auto& [token, value] : substitutions)
-            text.replace(token, value);
-        const QByteArray svg = text.toUtf8();
+            svg.replace(token.toUtf8(), value.toUtf8());
         drawing = std::make_shared<Drawing>(svg, declaredArea(svg));
         if (drawing->area.isEmpty()) {
             // No viewBox to read: the document itself says how big it is.
@@ -184,6 +208,21 @@ const QImage& Picture::rendered(const QSize& devicePixels, qreal ratio) const {
     }
     if (renderings.size() >= kKeptRenderings)
         renderings.erase(renderings.begin());
+    // The whole picture at its own size on an ordinary or a doubled screen: what the
+    // start-up shows was rendered when the program was built.
+    QImage image;
+    const QSizeF natural = drawing_->area.size() * ratio;
+    if (source_ == drawing_->area && (ratio == 1 || ratio == 2) && QSizeF(devicePixels) == natural)
+        image = prerendered::find(drawing_->textKey(), int(ratio));
+    if (image.isNull() || image.size() != devicePixels)
+        image = fromVectors(devicePixels);
+    const bool opaque = image.format() == QImage::Format_RGB32;
+    image.setDevicePixelRatio(ratio);
+    renderings.push_back({source_, devicePixels, ratio, std::move(image), opaque});
+    return renderings.back().image;
+}
+
+QImage Picture::fromVectors(const QSize& devicePixels) const {
     QImage image(devicePixels, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
     {
@@ -193,12 +232,21 @@ const QImage& Picture::rendered(const QSize& devicePixels, qreal ratio) const {
     // Most of our pictures fill their area: kept without an alpha channel, each repaint is a
     // plain copy instead of a blend, and the controls showing them can spare their parents
     // the painting underneath.
-    const bool opaque = isOpaque(image);
-    if (opaque)
+    if (isOpaque(image))
         image.convertTo(QImage::Format_RGB32);
+    return image;
+}
+
+QImage Picture::svgRendering(qreal ratio) const {
+    if (!drawing_ || source_.isEmpty())
+        return {};
+    QImage image = fromVectors((QSizeF(size()) * ratio).toSize());
     image.setDevicePixelRatio(ratio);
-    renderings.push_back({source_, devicePixels, ratio, std::move(image), opaque});
-    return renderings.back().image;
+    return image;
+}
+
+quint64 Picture::textKey() const {
+    return drawing_ ? drawing_->textKey() : 0;
 }
 
 void Picture::render(QPainter& painter, const QRectF& target) const {

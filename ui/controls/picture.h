@@ -44,6 +44,12 @@ public:
     // gave opaque pixels only; false when it did not or was not drawn at that size yet.
     bool knownOpaque(const QSize& size, qreal ratio) const;
 
+    // This picture's area drawn from its SVG at [ratio], exactly as it is kept for a screen
+    // of that ratio when no build-time rendering stands in: the build makes those with it.
+    QImage svgRendering(qreal ratio) const;
+    // The key of the SVG text behind this picture, colours filled in (prerendered::textKey).
+    quint64 textKey() const;
+
     // Whether the SVG behind this picture has been parsed yet.
     bool isParsed() const;
     // How many SVG texts this process has parsed so far.
@@ -59,6 +65,7 @@ private:
 
     void render(QPainter& painter, const QRectF& target) const;
     const QImage& rendered(const QSize& devicePixels, qreal ratio) const;
+    QImage fromVectors(const QSize& devicePixels) const;
 
     std::shared_ptr<Drawing> drawing_;
     QRectF source_;

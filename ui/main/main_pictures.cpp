@@ -42,9 +42,12 @@ Picture bandStrip() {
     return Picture::fromResource("band_strip");
 }
 
+Picture helpCursorPicture() {
+    return Picture::fromResource("help_cursor");
+}
+
 QCursor helpCursor() {
-    return pictureCursor(Picture::fromResource("help_cursor"),
-                         QPoint(kHelpCursorHotX, kHelpCursorHotY));
+    return pictureCursor(helpCursorPicture(), QPoint(kHelpCursorHotX, kHelpCursorHotY));
 }
 
 } // namespace main_pictures

@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "shell/frm_debut.h"
 
-#include "about/author.h"
 #include "controls/classic_look.h"
 #include "controls/desktop.h"
 #include "controls/fonts.h"
@@ -9,10 +8,10 @@
 #include "controls/ss_panel.h"
 #include "controls/system_colours.h"
 #include "controls/twips.h"
-#include "controls/version.h"
 #include "controls/window_icons.h"
 #include "controls/window_setup.h"
 #include "main/frm_ohmira.h"
+#include "shell/shell_pictures.h"
 
 #include <QPainter>
 
@@ -34,10 +33,7 @@ frmDebut::frmDebut(Desktop& desktop, std::unique_ptr<frmOhmira>& mainWindow)
     setCursor(Qt::WaitCursor);
     new WindowCentring(*this);
 
-    background_ = Picture::fromResource(
-        "splash", {{QStringLiteral("@VERSION@"),
-                    QStringLiteral("%1.%2").arg(version::kMajor).arg(version::kMinor)},
-                   {QStringLiteral("@AUTHOR@"), author::kName.toHtmlEscaped()}});
+    background_ = shell_pictures::splash();
 
     pnlVersion = new SSPanel(this);
     pnlVersion->setObjectName(QStringLiteral("pnlVersion"));

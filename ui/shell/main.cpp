@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "controls/plain_icons_style.h"
 #include "controls/qt_desktop.h"
 #include "controls/version.h"
 #include "main/frm_ohmira.h"
@@ -14,6 +15,7 @@ int main(int argc, char* argv[]) {
         return *status;
 
     QApplication app(argc, argv);
+    QApplication::setStyle(new PlainIconsStyle);
     QApplication::setApplicationName(QStringLiteral("Ohmira"));
     QApplication::setApplicationVersion(QString::fromLatin1(version::kText));
     QApplication::setDesktopFileName(QString::fromLatin1(version::kAppId));

@@ -1,0 +1,103 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// With the build's renderings compiled in, as in the program: the pictures the start-up
+// shows come from them, exactly as their SVGs render, and nothing else does.
+#include "colour_code.h"
+#include "controls/image_box.h"
+#include "controls/picture_box.h"
+#include "main/frm_ohmira.h"
+#include "main/main_pictures.h"
+#include "shell/shell_pictures.h"
+#include "shell/startup.h"
+#include "support/fake_desktop.h"
+
+#include <QtTest>
+
+namespace {
+
+// How many pixels of two images differ, compared as premultiplied ARGB.
+int differingPixels(const QImage& a, const QImage& b) {
+    const QImage left = a.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    const QImage right = b.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    int differing = 0;
+    for (int y = 0; y < left.height(); ++y)
+        for (int x = 0; x < left.width(); ++x)
+            differing += left.pixel(x, y) != right.pixel(x, y);
+    return differing;
+}
+
+} // namespace
+
+class TestStartPictures : public QObject {
+    Q_OBJECT
+
+private slots:
+    void shownFromTheBuildAsTheSvgDraws_data() {
+        QTest::addColumn<int>("index");
+        QTest::addColumn<int>("ratio");
+        const char* names[] = {"splash",   "gold resistor", "help cursor",
+                               "Tutorama", "Quitter",       "A propos"};
+        QCOMPARE(shell_pictures::shownAtStart().size(), qsizetype(std::size(names)));
+        for (int i = 0; i < int(std::size(names)); ++i)
+            for (int ratio : {1, 2})
+                QTest::addRow("%s at %d", names[i], ratio) << i << ratio;
+    }
+    void shownFromTheBuildAsTheSvgDraws() {
+        QFETCH(int, index);
+        QFETCH(int, ratio);
+        const Picture picture = shell_pictures::shownAtStart().at(index);
+        const QImage shown = picture.toImage(picture.size(), ratio);
+        QVERIFY2(!picture.isParsed(), "drawn from the SVG, not from the build's rendering");
+        const QImage drawn = picture.svgRendering(ratio);
+        QVERIFY(picture.isParsed());
+        QCOMPARE(shown.size(), picture.size() * ratio);
+        QCOMPARE(drawn.size(), shown.size());
+        QCOMPARE(differingPixels(shown, drawn), 0);
+    }
+
+    // Any other ratio or size is drawn from the vectors, so it stays sharp.
+    void otherRatiosAndSizesAreDrawnFromTheVectors_data() {
+        QTest::addColumn<qreal>("ratio");
+        QTest::addColumn<qreal>("scale");
+        QTest::newRow("ratio 1.5") << 1.5 << 1.0;
+        QTest::newRow("ratio 3") << 3.0 << 1.0;
+        QTest::newRow("twice the size at ratio 1") << 1.0 << 2.0;
+        QTest::newRow("half the size at ratio 2") << 2.0 << 0.5;
+    }
+    void otherRatiosAndSizesAreDrawnFromTheVectors() {
+        QFETCH(qreal, ratio);
+        QFETCH(qreal, scale);
+        const Picture splash = shell_pictures::splash();
+        const QSize size = (QSizeF(splash.size()) * scale).toSize();
+        const QImage shown = splash.toImage(size, ratio);
+        QVERIFY(splash.isParsed());
+        QCOMPARE(shown.size(), (QSizeF(size) * ratio).toSize());
+    }
+
+    // A picture in other colours than the ones built is another text: drawn from its SVG.
+    void otherColoursAreDrawnFromTheVectors() {
+        const Picture green = main_pictures::resistor(0);
+        QVERIFY(ohmira::kInitialTolerance != 0);
+        QCOMPARE(green.size(), main_pictures::resistor(ohmira::kInitialTolerance).size());
+        green.toImage(green.size());
+        QVERIFY(green.isParsed());
+    }
+
+    // The whole start-up parses one SVG: the band strip, whose cells are shown stretched.
+    // Another parse here is a picture the start-up shows that shell_pictures leaves out.
+    void startUpParsesOnlyTheStretchedStrip() {
+        const int parsesBefore = Picture::parseCount();
+        FakeDesktop desktop;
+        Startup startup(desktop);
+        startup.run();
+        frmOhmira* main = startup.mainWindow();
+        QVERIFY(QTest::qWaitForWindowExposed(main));
+        QCoreApplication::processEvents();
+        QCOMPARE(Picture::parseCount() - parsesBefore, 1);
+        QVERIFY(main->findChild<ImageBox*>(QStringLiteral("CouleurA(1)"))->picture().isParsed());
+        QVERIFY(
+            !main->findChild<PictureBox*>(QStringLiteral("picRésistance"))->picture().isParsed());
+    }
+};
+
+QTEST_MAIN(TestStartPictures)
+#include "tst_start_pictures.moc"

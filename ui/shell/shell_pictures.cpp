@@ -1,0 +1,29 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "shell/shell_pictures.h"
+
+#include "about/author.h"
+#include "colour_code.h"
+#include "controls/version.h"
+#include "main/main_pictures.h"
+
+namespace shell_pictures {
+
+Picture splash() {
+    return Picture::fromResource(
+        "splash", {{QStringLiteral("@VERSION@"),
+                    QStringLiteral("%1.%2").arg(version::kMajor).arg(version::kMinor)},
+                   {QStringLiteral("@AUTHOR@"), author::kName.toHtmlEscaped()}});
+}
+
+QList<Picture> shownAtStart() {
+    // The main window comes up with the gold band chosen, its busy pointer's picture made,
+    // and its three picture buttons raised.
+    return {splash(),
+            main_pictures::resistor(ohmira::kInitialTolerance),
+            main_pictures::helpCursorPicture(),
+            Picture::fromResource("tutorama_up"),
+            Picture::fromResource("quit_up"),
+            Picture::fromResource("about_up")};
+}
+
+} // namespace shell_pictures

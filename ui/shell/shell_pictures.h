@@ -1,0 +1,15 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "controls/picture.h"
+
+#include <QList>
+
+// The splash's picture, and every picture on screen from the splash to the ready main
+// window: the build renders those ahead (tools/prerender) so the start-up need not.
+namespace shell_pictures {
+
+Picture splash(); // with the program's version and its author written in
+QList<Picture> shownAtStart();
+
+} // namespace shell_pictures
