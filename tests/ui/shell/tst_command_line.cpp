@@ -68,6 +68,21 @@ private slots:
     void exitWhenReady();
 };
 
+namespace {
+
+// Both look-ups: the row's answer on standard output, nothing on error, status 0.
+void answersOnStandardOutput() {
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, expected);
+    const Outcome outcome = run(arguments);
+    QCOMPARE(outcome.exitStatus, QProcess::NormalExit);
+    QCOMPARE(outcome.err, QString());
+    QCOMPARE(outcome.out, expected);
+    QCOMPARE(outcome.exitCode, 0);
+}
+
+} // namespace
+
 void TestCommandLine::bands_data() {
     QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<QString>("expected");
@@ -99,13 +114,7 @@ void TestCommandLine::bands_data() {
 }
 
 void TestCommandLine::bands() {
-    QFETCH(QStringList, arguments);
-    QFETCH(QString, expected);
-    const Outcome outcome = run(arguments);
-    QCOMPARE(outcome.exitStatus, QProcess::NormalExit);
-    QCOMPARE(outcome.err, QString());
-    QCOMPARE(outcome.out, expected);
-    QCOMPARE(outcome.exitCode, 0);
+    answersOnStandardOutput();
 }
 
 void TestCommandLine::value_data() {
@@ -148,13 +157,7 @@ void TestCommandLine::value_data() {
 }
 
 void TestCommandLine::value() {
-    QFETCH(QStringList, arguments);
-    QFETCH(QString, expected);
-    const Outcome outcome = run(arguments);
-    QCOMPARE(outcome.exitStatus, QProcess::NormalExit);
-    QCOMPARE(outcome.err, QString());
-    QCOMPARE(outcome.out, expected);
-    QCOMPARE(outcome.exitCode, 0);
+    answersOnStandardOutput();
 }
 
 void TestCommandLine::badInput_data() {
