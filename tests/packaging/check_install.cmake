@@ -9,6 +9,7 @@ if(NOT status EQUAL 0)
 endif()
 
 foreach(path bin/ohmira
+             ${MODULE}
              share/applications/${APP_ID}.desktop
              share/metainfo/${APP_ID}.metainfo.xml
              share/icons/hicolor/scalable/apps/${APP_ID}.svg

@@ -30,13 +30,13 @@ int main(int argc, char* argv[]) {
     // those pages of the program are brought into memory.
     QList<prerendered::Entry> entries;
     for (int ratio : {1, 2}) {
-        for (const Picture& picture : shell_pictures::shownAtStart()) {
-            const QImage image = picture.svgRendering(ratio);
+        for (const auto& [picture, size] : shell_pictures::shownAtStart()) {
+            const QImage image = picture.svgRendering(size, ratio);
             if (image.isNull()) {
                 std::fputs("ohmira_prerender: a picture could not be drawn\n", stderr);
                 return 1;
             }
-            entries.append({picture.textKey(), ratio, image});
+            entries.append({picture.renderingKey(image.size()), ratio, image});
         }
     }
 

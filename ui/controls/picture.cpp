@@ -2,12 +2,12 @@
 #include "controls/picture.h"
 
 #include "controls/prerendered.h"
+#include "controls/vector_drawing.h"
 
 #include <QFile>
 #include <QHash>
 #include <QImage>
 #include <QPainter>
-#include <QSvgRenderer>
 #include <QTransform>
 #include <cctype>
 #include <cmath>
@@ -87,17 +87,15 @@ struct Picture::Drawing {
     Drawing(QByteArray text, const QRectF& declared) : svg(std::move(text)), area(declared) {}
 
     // Null when the text is no SVG Qt can draw; such a picture draws nothing.
-    QSvgRenderer* renderer() {
+    VectorDrawing* renderer() {
         if (!parsed) {
             parsed = true;
             ++parses;
             textKey(); // while the text is still here
-            auto made = std::make_unique<QSvgRenderer>(svg);
+            vectors = VectorDrawing::parse(svg);
             svg = QByteArray(); // the document holds it all now
-            if (made->isValid())
-                svgRenderer = std::move(made);
         }
-        return svgRenderer.get();
+        return vectors.get();
     }
 
     quint64 textKey() {
@@ -110,7 +108,7 @@ struct Picture::Drawing {
     std::optional<quint64> key;
     QRectF area;
     bool parsed = false;
-    std::unique_ptr<QSvgRenderer> svgRenderer;
+    std::unique_ptr<VectorDrawing> vectors;
     std::vector<Rendering> renderings;
 };
 
@@ -134,10 +132,10 @@ Picture Picture::fromSvg(const QString& path, const Substitutions& substitutions
         drawing = std::make_shared<Drawing>(svg, declaredArea(svg));
         if (drawing->area.isEmpty()) {
             // No viewBox to read: the document itself says how big it is.
-            QSvgRenderer* renderer = drawing->renderer();
+            VectorDrawing* renderer = drawing->renderer();
             if (!renderer)
                 return {};
-            drawing->area = renderer->viewBoxF();
+            drawing->area = renderer->viewBox();
         }
         loaded.insert(key, drawing);
     }
@@ -208,12 +206,11 @@ const QImage& Picture::rendered(const QSize& devicePixels, qreal ratio) const {
     }
     if (renderings.size() >= kKeptRenderings)
         renderings.erase(renderings.begin());
-    // The whole picture at its own size on an ordinary or a doubled screen: what the
-    // start-up shows was rendered when the program was built.
+    // On an ordinary or a doubled screen, what the start-up shows was rendered when the
+    // program was built.
     QImage image;
-    const QSizeF natural = drawing_->area.size() * ratio;
-    if (source_ == drawing_->area && (ratio == 1 || ratio == 2) && QSizeF(devicePixels) == natural)
-        image = prerendered::find(drawing_->textKey(), int(ratio));
+    if (ratio == 1 || ratio == 2)
+        image = prerendered::find(renderingKey(devicePixels), int(ratio));
     if (image.isNull() || image.size() != devicePixels)
         image = fromVectors(devicePixels);
     const bool opaque = image.format() == QImage::Format_RGB32;
@@ -237,20 +234,33 @@ QImage Picture::fromVectors(const QSize& devicePixels) const {
     return image;
 }
 
-QImage Picture::svgRendering(qreal ratio) const {
-    if (!drawing_ || source_.isEmpty())
+QImage Picture::svgRendering(const QSize& size, qreal ratio) const {
+    if (!drawing_ || source_.isEmpty() || size.isEmpty())
         return {};
-    QImage image = fromVectors((QSizeF(size()) * ratio).toSize());
+    QImage image = fromVectors((QSizeF(size) * ratio).toSize());
     image.setDevicePixelRatio(ratio);
     return image;
 }
 
-quint64 Picture::textKey() const {
-    return drawing_ ? drawing_->textKey() : 0;
+quint64 Picture::renderingKey(const QSize& devicePixels) const {
+    if (!drawing_)
+        return 0;
+    // The text's key followed by the area and the size, in a fixed byte order.
+    QByteArray named;
+    auto put = [&named](quint64 value) {
+        for (int shift = 0; shift < 64; shift += 8)
+            named.append(char(value >> shift));
+    };
+    put(drawing_->textKey());
+    for (qreal value : {source_.x(), source_.y(), source_.width(), source_.height()})
+        put(quint64(qint64(std::llround(value * 1024))));
+    put(quint64(devicePixels.width()));
+    put(quint64(devicePixels.height()));
+    return prerendered::textKey(named);
 }
 
 void Picture::render(QPainter& painter, const QRectF& target) const {
-    QSvgRenderer* renderer = drawing_->renderer();
+    VectorDrawing* renderer = drawing_->renderer();
     if (!renderer)
         return;
     const QRectF whole = drawing_->area;
@@ -261,7 +271,7 @@ void Picture::render(QPainter& painter, const QRectF& target) const {
                        whole.height() * sy);
     painter.save();
     painter.setClipRect(target, Qt::IntersectClip);
-    renderer->render(&painter, drawn);
+    renderer->render(painter, drawn);
     painter.restore();
 }
 

@@ -44,11 +44,14 @@ public:
     // gave opaque pixels only; false when it did not or was not drawn at that size yet.
     bool knownOpaque(const QSize& size, qreal ratio) const;
 
-    // This picture's area drawn from its SVG at [ratio], exactly as it is kept for a screen
-    // of that ratio when no build-time rendering stands in: the build makes those with it.
-    QImage svgRendering(qreal ratio) const;
-    // The key of the SVG text behind this picture, colours filled in (prerendered::textKey).
-    quint64 textKey() const;
+    // This picture's area drawn from its SVG over [size] logical pixels at [ratio], exactly
+    // as it is kept for a screen of that ratio when no build-time rendering stands in: the
+    // build makes those with it.
+    QImage svgRendering(const QSize& size, qreal ratio) const;
+    // Names this picture's area drawn over [devicePixels] from its SVG text, colours filled
+    // in: a build-time rendering is found by it, so a changed picture, colour, part or size
+    // is never shown from a stale one.
+    quint64 renderingKey(const QSize& devicePixels) const;
 
     // Whether the SVG behind this picture has been parsed yet.
     bool isParsed() const;

@@ -131,8 +131,9 @@ void frmOhmira::buildResistorArea() {
     constexpr int kBandLeft[] = {0, 3360, 4560, 5640};
     const char* const kBandNames[] = {"", "1er anneau", "2e anneau", "Multiplicateur"};
     for (int band = 1; band <= 3; ++band) {
-        CouleurA[band] = makeControl<ImageBox>(picResistance, indexedName("CouleurA", band),
-                                               twips::rect(kBandLeft[band], 210, 285, 1155));
+        CouleurA[band] = makeControl<ImageBox>(
+            picResistance, indexedName("CouleurA", band),
+            QRect(twips::point(kBandLeft[band], 210), main_pictures::kBandBoxSize));
         CouleurA[band]->setStretch(true);
         CouleurA[band]->setAccessibleName(QString::fromUtf8(kBandNames[band]));
     }
@@ -452,7 +453,7 @@ void frmOhmira::Form_Load() {
     for (int i = 0; i < int(opt3.size()); ++i)
         opt3[i]->setPressedPicture(opt1[i]->pressedPicture());
     picResistance->setPicture(imgResis_GM[3]->picture());
-    PictureClip_.setColumns(10);
+    PictureClip_.setColumns(main_pictures::kBandStripColumns);
     PictureClip_.setRows(1);
     for (int band = 1; band <= 3; ++band)
         CouleurA[band]->setPicture(PictureClip_.graphicCell(0));

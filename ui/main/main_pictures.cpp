@@ -2,6 +2,7 @@
 #include "main/main_pictures.h"
 
 #include "colour_code.h"
+#include "controls/picture_clip.h"
 #include "controls/picture_cursor.h"
 
 #include <QColor>
@@ -40,6 +41,14 @@ Picture tick(int colourIndex) {
 
 Picture bandStrip() {
     return Picture::fromResource("band_strip");
+}
+
+Picture bandCell(int colour) {
+    PictureClip clip;
+    clip.setPicture(bandStrip());
+    clip.setColumns(kBandStripColumns);
+    clip.setRows(1);
+    return clip.graphicCell(colour);
 }
 
 Picture helpCursorPicture() {

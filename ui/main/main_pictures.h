@@ -2,6 +2,7 @@
 #pragma once
 
 #include "controls/picture.h"
+#include "controls/twips.h"
 
 #include <QCursor>
 
@@ -11,6 +12,10 @@ namespace main_pictures {
 Picture resistor(int toleranceChoice); // the whole resistor with that tolerance band
 Picture tick(int colourIndex);         // a ribbon's pressed picture, on its colour
 Picture bandStrip();                   // ten shaded band stripes, black to white
+inline constexpr int kBandStripColumns = 10;
+// The box each colour band's cell is stretched over.
+inline constexpr QSize kBandBoxSize = twips::rect(0, 0, 285, 1155).size();
+Picture bandCell(int colour); // the strip's cell for [colour], as the window cuts it
 Picture helpCursorPicture();
 QCursor helpCursor();
 

@@ -15,15 +15,18 @@ Picture splash() {
                    {QStringLiteral("@AUTHOR@"), author::kName.toHtmlEscaped()}});
 }
 
-QList<Picture> shownAtStart() {
+QList<Shown> shownAtStart() {
     // The main window comes up with the gold band chosen, its busy pointer's picture made,
-    // and its three picture buttons raised.
-    return {splash(),
-            main_pictures::resistor(ohmira::kInitialTolerance),
-            main_pictures::helpCursorPicture(),
-            Picture::fromResource("tutorama_up"),
-            Picture::fromResource("quit_up"),
-            Picture::fromResource("about_up")};
+    // its three picture buttons raised, and its three colour bands black: the first cell of
+    // the band strip, stretched over each band's box.
+    QList<Shown> shown;
+    for (const Picture& picture :
+         {splash(), main_pictures::resistor(ohmira::kInitialTolerance),
+          main_pictures::helpCursorPicture(), Picture::fromResource("tutorama_up"),
+          Picture::fromResource("quit_up"), Picture::fromResource("about_up")})
+        shown.append({picture, picture.size()});
+    shown.append({main_pictures::bandCell(0), main_pictures::kBandBoxSize});
+    return shown;
 }
 
 } // namespace shell_pictures

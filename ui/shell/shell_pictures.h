@@ -9,7 +9,12 @@
 // window: the build renders those ahead (tools/prerender) so the start-up need not.
 namespace shell_pictures {
 
+struct Shown {
+    Picture picture;
+    QSize size; // logical pixels
+};
+
 Picture splash(); // with the program's version and its author written in
-QList<Picture> shownAtStart();
+QList<Shown> shownAtStart();
 
 } // namespace shell_pictures

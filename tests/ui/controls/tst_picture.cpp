@@ -2,6 +2,7 @@
 // Pictures drawn from their SVG at the pixels they land on, and the renderings they keep.
 #include "controls/picture.h"
 #include "controls/picture_clip.h"
+#include "controls/vector_drawing.h"
 
 #include <QImage>
 #include <QPainter>
@@ -113,6 +114,30 @@ private slots:
         square.toImage(QSize(20, 20));
         square.toImage(QSize(10, 10), 2);
         QCOMPARE(Picture::parseCount(), parses + 1);
+    }
+
+    // The SVG module parses a document into a drawing that reads its area; text that is no
+    // SVG gives none, and a picture of it draws nothing.
+    void vectorsComeFromTheModule_data() {
+        QTest::addColumn<QByteArray>("svg");
+        QTest::addColumn<QRectF>("area");
+        QTest::newRow("a document")
+            << QByteArray("<svg xmlns='http://www.w3.org/2000/svg' viewBox='2 3 40 20'>"
+                          "<rect x='2' y='3' width='40' height='20'/></svg>")
+            << QRectF(2, 3, 40, 20);
+        QTest::newRow("no SVG") << QByteArray("<html>not a drawing</html>") << QRectF();
+        QTest::newRow("nothing") << QByteArray() << QRectF();
+        QTest::newRow("cut short")
+            << QByteArray("<svg xmlns='http://www.w3.org/2000/svg' viewB") << QRectF();
+    }
+    void vectorsComeFromTheModule() {
+        QFETCH(QByteArray, svg);
+        QFETCH(QRectF, area);
+        const std::unique_ptr<VectorDrawing> drawing = VectorDrawing::parse(svg);
+        QVERIFY(VectorDrawing::moduleLoaded());
+        QCOMPARE(drawing != nullptr, !area.isNull());
+        if (drawing)
+            QCOMPARE(drawing->viewBox(), area);
     }
 
     // The same file with the same colours is the same drawing, parsed once, for as long as

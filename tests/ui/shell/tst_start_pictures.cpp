@@ -34,8 +34,8 @@ private slots:
     void shownFromTheBuildAsTheSvgDraws_data() {
         QTest::addColumn<int>("index");
         QTest::addColumn<int>("ratio");
-        const char* names[] = {"splash",   "gold resistor", "help cursor",
-                               "Tutorama", "Quitter",       "A propos"};
+        const char* names[] = {"splash",  "gold resistor", "help cursor",          "Tutorama",
+                               "Quitter", "A propos",      "black band, stretched"};
         QCOMPARE(shell_pictures::shownAtStart().size(), qsizetype(std::size(names)));
         for (int i = 0; i < int(std::size(names)); ++i)
             for (int ratio : {1, 2})
@@ -44,12 +44,12 @@ private slots:
     void shownFromTheBuildAsTheSvgDraws() {
         QFETCH(int, index);
         QFETCH(int, ratio);
-        const Picture picture = shell_pictures::shownAtStart().at(index);
-        const QImage shown = picture.toImage(picture.size(), ratio);
+        const auto [picture, size] = shell_pictures::shownAtStart().at(index);
+        const QImage shown = picture.toImage(size, ratio);
         QVERIFY2(!picture.isParsed(), "drawn from the SVG, not from the build's rendering");
-        const QImage drawn = picture.svgRendering(ratio);
+        const QImage drawn = picture.svgRendering(size, ratio);
         QVERIFY(picture.isParsed());
-        QCOMPARE(shown.size(), picture.size() * ratio);
+        QCOMPARE(shown.size(), size * ratio);
         QCOMPARE(drawn.size(), shown.size());
         QCOMPARE(differingPixels(shown, drawn), 0);
     }
@@ -82,9 +82,9 @@ private slots:
         QVERIFY(green.isParsed());
     }
 
-    // The whole start-up parses one SVG: the band strip, whose cells are shown stretched.
-    // Another parse here is a picture the start-up shows that shell_pictures leaves out.
-    void startUpParsesOnlyTheStretchedStrip() {
+    // The whole start-up parses no SVG, so the SVG module is not even loaded. A parse here
+    // is a picture the start-up shows that shell_pictures leaves out.
+    void startUpParsesNoSvg() {
         const int parsesBefore = Picture::parseCount();
         FakeDesktop desktop;
         Startup startup(desktop);
@@ -92,8 +92,12 @@ private slots:
         frmOhmira* main = startup.mainWindow();
         QVERIFY(QTest::qWaitForWindowExposed(main));
         QCoreApplication::processEvents();
-        QCOMPARE(Picture::parseCount() - parsesBefore, 1);
-        QVERIFY(main->findChild<ImageBox*>(QStringLiteral("CouleurA(1)"))->picture().isParsed());
+        QCOMPARE(Picture::parseCount() - parsesBefore, 0);
+        for (const char* band : {"CouleurA(1)", "CouleurA(2)", "CouleurA(3)"}) {
+            const Picture shown = main->findChild<ImageBox*>(QString::fromLatin1(band))->picture();
+            QCOMPARE(shown, main_pictures::bandCell(0));
+            QVERIFY(!shown.isParsed());
+        }
         QVERIFY(
             !main->findChild<PictureBox*>(QStringLiteral("picRésistance"))->picture().isParsed());
     }
