@@ -55,14 +55,23 @@ ohmira_as_root chroot "$root" /bin/bash -euo pipefail -c "
   plugin=\$(find /usr/lib -path '*/platforms/libqxcb.so' | head -n 1)
   [[ -n \$plugin ]] || { echo 'no X11 platform plugin installed' >&2; exit 1; }
   if ldd \$plugin | grep 'not found'; then exit 1; fi
+  # Nor may the program's own SVG module, which it loads only when it draws from vectors.
+  module=\$(find /usr/lib -name libohmira_svg.so | head -n 1)
+  [[ -n \$module ]] || { echo 'the SVG module is not installed' >&2; exit 1; }
+  if ldd \$module | grep 'not found'; then exit 1; fi
   QT_QPA_PLATFORM=offscreen ohmira --exit-when-ready
   apt-get install -y -qq --no-install-recommends xvfb xauth imagemagick >/dev/null
   cd /tmp
   xvfb-run -a -s '-screen 0 1024x768x24' /bin/bash -c '
-    ohmira & sleep 5
+    LD_DEBUG=files LD_DEBUG_OUTPUT=/tmp/loaded ohmira 2>/tmp/ohmira.err & sleep 5
     kill -0 \$! || { echo \"the installed program did not stay up\" >&2; exit 1; }
     import -window root /tmp/installed.png
     kill \$!'
+  cat /tmp/ohmira.err
+  # The window icons are drawn from their vectors: the module must have come in.
+  if grep -q 'SVG module' /tmp/ohmira.err; then exit 1; fi
+  grep -qh 'libohmira_svg.so.*dynamically loaded' /tmp/loaded.* ||
+    { echo 'the SVG module was not loaded' >&2; exit 1; }
 "
 cp "$root/tmp/installed.png" "$build/installed.png"
 echo "installed and started; screenshot: $build/installed.png"
