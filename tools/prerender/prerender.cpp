@@ -36,7 +36,8 @@ int main(int argc, char* argv[]) {
                 std::fputs("ohmira_prerender: a picture could not be drawn\n", stderr);
                 return 1;
             }
-            entries.append({picture.renderingKey(image.size()), ratio, image});
+            // Ordinary screens read theirs in place; a doubled one inflates its own.
+            entries.append({picture.renderingKey(image.size()), ratio, image, ratio != 1});
         }
     }
 

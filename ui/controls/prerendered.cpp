@@ -10,11 +10,14 @@ namespace prerendered {
 namespace {
 
 // Layout, in little-endian 32-bit words: magic, version, entry count; then per entry its
-// key (low, high), ratio, width, height, opacity, first word and word count of its data.
+// key (low, high), ratio, width, height, flags, first word and byte count of its data.
 // The data is a run of packets: a header word whose top bit says "repeat", with a pixel
-// count below it, then one pixel to repeat or that many literal pixels.
+// count below it, then one pixel to repeat or that many literal pixels; deflated by
+// qCompress when its flags say so, and then padded to whole words.
 constexpr quint32 kMagic = 0x5250484f; // "OHPR"
-constexpr quint32 kVersion = 1;
+constexpr quint32 kVersion = 2;
+constexpr quint32 kOpaque = 1;
+constexpr quint32 kDeflated = 2;
 constexpr int kHeaderWords = 3;
 constexpr int kEntryWords = 8;
 constexpr quint32 kRepeat = 0x80000000u;
@@ -108,7 +111,7 @@ quint64 textKey(QByteArrayView svg) {
 QByteArray bundle(const QList<Entry>& entries) {
     QList<QByteArray> coded;
     for (const Entry& entry : entries)
-        coded.append(code(entry.image));
+        coded.append(entry.deflated ? qCompress(code(entry.image), 9) : code(entry.image));
     QByteArray out;
     put(out, kMagic);
     put(out, kVersion);
@@ -116,19 +119,21 @@ QByteArray bundle(const QList<Entry>& entries) {
     quint32 first = kHeaderWords + kEntryWords * quint32(entries.size());
     for (qsizetype i = 0; i < entries.size(); ++i) {
         const Entry& entry = entries[i];
-        const quint32 length = quint32(coded[i].size() / 4);
+        const quint32 bytes = quint32(coded[i].size());
         put(out, quint32(entry.key));
         put(out, quint32(entry.key >> 32));
         put(out, quint32(entry.ratio));
         put(out, quint32(entry.image.width()));
         put(out, quint32(entry.image.height()));
-        put(out, entry.image.hasAlphaChannel() ? 0 : 1);
+        put(out, (entry.image.hasAlphaChannel() ? 0 : kOpaque) | (entry.deflated ? kDeflated : 0));
         put(out, first);
-        put(out, length);
-        first += length;
+        put(out, bytes);
+        first += (bytes + 3) / 4;
     }
-    for (const QByteArray& data : coded)
+    for (QByteArray& data : coded) {
+        data.resize((data.size() + 3) / 4 * 4, '\0');
         out.append(data);
+    }
     return out;
 }
 
@@ -145,12 +150,20 @@ QImage find(QByteArrayView bundleData, quint64 key, int ratio) {
         if (entryKey != key || int(word(bundleData, e + 2)) != ratio)
             continue;
         const qsizetype first = word(bundleData, e + 6);
-        const qsizetype length = word(bundleData, e + 7);
-        if (first > words || length > words - first)
+        const qsizetype bytes = word(bundleData, e + 7);
+        const quint32 flags = word(bundleData, e + 5);
+        if (first > words || bytes > (words - first) * 4)
             return {};
-        QImage image =
-            decode(bundleData.sliced(first * 4, length * 4), int(word(bundleData, e + 3)),
-                   int(word(bundleData, e + 4)), word(bundleData, e + 5) != 0);
+        QByteArrayView data = bundleData.sliced(first * 4, bytes);
+        QByteArray inflated;
+        if (flags & kDeflated) {
+            inflated = qUncompress(reinterpret_cast<const uchar*>(data.data()), data.size());
+            data = inflated;
+        }
+        if (data.size() % 4 != 0)
+            return {};
+        QImage image = decode(data, int(word(bundleData, e + 3)), int(word(bundleData, e + 4)),
+                              (flags & kOpaque) != 0);
         if (!image.isNull())
             image.setDevicePixelRatio(ratio);
         return image;

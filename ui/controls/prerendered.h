@@ -20,6 +20,9 @@ struct Entry {
     quint64 key;
     int ratio; // device pixels per logical pixel: 1 or 2
     QImage image;
+    // Deflated as well: a quarter of the size in the program, for the price of inflating it
+    // when it is shown. For the renderings an ordinary screen never shows.
+    bool deflated = false;
 };
 
 // The file the build writes: every entry's image, coded.

@@ -40,7 +40,9 @@ QList<prerendered::Entry> entries() {
     return {{1, 1, opaqueImage()},
             {1, 2, transparentImage()},
             {0xfedcba9876543210ull, 1, onePixel()},
-            {2, 1, transparentImage()}};
+            {2, 1, transparentImage()},
+            {3, 2, opaqueImage(), true},
+            {4, 1, onePixel(), true}};
 }
 
 } // namespace
@@ -55,6 +57,8 @@ private slots:
         QTest::newRow("transparent, anti-aliased, at ratio 2") << 1;
         QTest::newRow("one pixel, a key using all 64 bits") << 2;
         QTest::newRow("the same image under another key") << 3;
+        QTest::newRow("deflated") << 4;
+        QTest::newRow("deflated, shorter than a word before") << 5;
     }
     void comesBackPixelForPixel() {
         QFETCH(int, entry);
@@ -100,6 +104,14 @@ private slots:
         const int firstPacket = (3 + 8) * 4;
         tooMany[firstPacket + 2] = char(0x7f);
         QTest::newRow("more pixels than the image") << tooMany << quint64(5);
+        // Deflated data whose stream is broken, and whose stated size runs past the end.
+        const QByteArray deflated = prerendered::bundle({{5, 1, opaqueImage(), true}});
+        QByteArray brokenStream = deflated;
+        brokenStream[(3 + 8) * 4 + 6] = char(brokenStream[(3 + 8) * 4 + 6] ^ 0x5a);
+        QTest::newRow("deflated, broken") << brokenStream << quint64(5);
+        QByteArray tooLong = deflated;
+        tooLong[(3 + 7) * 4 + 1] = char(0x7f);
+        QTest::newRow("deflated, longer than the bundle") << tooLong << quint64(5);
     }
     void damagedDataGivesNothing() {
         QFETCH(QByteArray, data);
