@@ -3,6 +3,7 @@
 
 #include "controls/classic_look.h"
 
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -56,7 +57,12 @@ void PictureBox::setBackColour(const QColor& colour) {
 }
 
 void PictureBox::repaintNow() {
-    repaint();
+    // What changed here (or anywhere in the window) was marked by update(): painting all of
+    // that at once is enough, and a picture that did not change is not drawn again.
+    if (!isVisible() || !updatesEnabled())
+        return;
+    QEvent request(QEvent::UpdateRequest);
+    QCoreApplication::sendEvent(window(), &request);
 }
 
 void PictureBox::paintEvent(QPaintEvent*) {

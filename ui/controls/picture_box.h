@@ -23,7 +23,8 @@ public:
     QColor backColour() const { return backColour_; }
     void setBackColour(const QColor& colour);
 
-    // For handlers that change the picture and then keep the event loop busy.
+    // For handlers that change the picture and then keep the event loop busy: paints at
+    // once whatever the window has pending, this box's changes included.
     void repaintNow();
 
 signals:

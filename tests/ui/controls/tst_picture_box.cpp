@@ -6,6 +6,7 @@
 
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -30,6 +31,22 @@ Picture dot() {
     return Picture::fromSvg(QStringLiteral(":/test/dot.svg"));
 }
 
+// Counts the paint events a widget receives.
+class PaintCounter : public QObject {
+public:
+    PaintCounter(QWidget& widget, int& count) : count_(count) { widget.installEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Paint)
+            ++count_;
+        return false;
+    }
+
+private:
+    int& count_;
+};
+
 } // namespace
 
 class TestPictureBox : public QObject {
@@ -49,6 +66,7 @@ private slots:
     void imageStretchesOrKeepsItsSize();
     void neitherTakesTheFocusByDefault();
     void anOpaquePictureSparesTheParent();
+    void repaintNowPaintsWhatChangedAtOnce();
 };
 
 void TestPictureBox::leftClickEmitsClickedAndMouseSignals() {
@@ -301,6 +319,46 @@ void TestPictureBox::anOpaquePictureSparesTheParent() {
     shown = pixels::of(window);
     QCOMPARE(shown.pixelColor(15, 15), kRed);
     QCOMPARE(shown.pixelColor(23, 23), kGreen);
+}
+
+// "Repaint now" puts every pending change of the window on screen before it returns, without
+// the event loop; a box whose picture did not change is not drawn again.
+void TestPictureBox::repaintNowPaintsWhatChangedAtOnce() {
+    QWidget window;
+    window.resize(100, 60);
+    paintGreen(window);
+    auto* box = new PictureBox(&window);
+    box->setGeometry(10, 10, 10, 10);
+    auto* other = new QWidget(&window);
+    other->setGeometry(50, 10, 10, 10);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QCoreApplication::processEvents();
+    int boxPaints = 0;
+    int otherPaints = 0;
+    PaintCounter boxCounter(*box, boxPaints);
+    PaintCounter otherCounter(*other, otherPaints);
+    // What is on screen, read without painting anything again.
+    const auto onScreen = [&window] {
+        return window.screen()->grabWindow(window.winId()).toImage();
+    };
+
+    box->setPicture(redSquare());
+    other->update();
+    box->repaintNow();
+    QCOMPARE(boxPaints, 1);
+    QCOMPARE(otherPaints, 1);
+    QCOMPARE(onScreen().pixelColor(15, 15), kRed);
+
+    box->setPicture(redSquare()); // the same picture
+    box->repaintNow();
+    QCoreApplication::processEvents();
+    QCOMPARE(boxPaints, 1);
+
+    box->setPicture(dot());
+    box->repaintNow();
+    QCOMPARE(boxPaints, 2);
+    QCOMPARE(onScreen().pixelColor(11, 11), kGreen);
 }
 
 QTEST_MAIN(TestPictureBox)
