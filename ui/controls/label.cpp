@@ -7,6 +7,7 @@
 #include <QAccessibleWidget>
 #include <QCoreApplication>
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPalette>
 
 namespace {
@@ -126,6 +127,63 @@ void Label::setReading(Reading reading) {
 void Label::showCaption() {
     const QString marked = symbolFace_ ? symbolDisplayText(caption_) : caption_;
     setText(useMnemonic_ ? plainCaption(marked) : marked);
+    glyphsKnown_ = false;
     // The spoken name drops the markers either way.
     accessibleCaption_.update(*this, marked);
+}
+
+void Label::paintEvent(QPaintEvent* event) {
+    // A neighbour repainted over our edge (the result panel's bottom row under the bounds
+    // line) would have the whole text laid out again to draw nothing.
+    if (inkMissedBy(event->region()))
+        return;
+    QLabel::paintEvent(event);
+}
+
+void Label::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::FontChange)
+        glyphsKnown_ = metricsKnown_ = false;
+    QLabel::changeEvent(event);
+}
+
+bool Label::inkMissedBy(const QRegion& region) const {
+    const QString shown = text();
+    // Only one line of plain text, drawn as the style draws an item's text, is worked out.
+    const bool simple =
+        frameShape() == QFrame::NoFrame && !wordWrap() && !buddy() && pixmap().isNull() &&
+        textFormat() == Qt::PlainText &&
+        !(textInteractionFlags() &
+          (Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard | Qt::TextEditable)) &&
+        !shown.contains(QLatin1Char('\n'));
+    if (!simple)
+        return false;
+    if (shown.isEmpty())
+        return true;
+    const QRect area = contentsRect().adjusted(margin(), margin(), -margin(), -margin());
+    if (!metricsKnown_) {
+        const QFontMetrics metrics = fontMetrics();
+        ascent_ = metrics.ascent();
+        lineHeight_ = metrics.height();
+        metricsKnown_ = true;
+    }
+    const int lineHeight = lineHeight_;
+    int lineTop = area.top();
+    if (alignment() & Qt::AlignBottom)
+        lineTop = area.bottom() + 1 - lineHeight;
+    else if (alignment() & Qt::AlignVCenter)
+        lineTop = area.top() + (area.height() - lineHeight) / 2;
+    // Anything that reaches well into the line is painted; only the glyphs' own box can
+    // say that a repaint at its edges or beyond misses them.
+    constexpr int kSpare = 2; // antialiasing, and a line placed a pixel off
+    if (region.intersects(QRect(0, lineTop + kSpare, width(), lineHeight - 2 * kSpare)))
+        return false;
+    if (!glyphsKnown_) {
+        glyphs_ = fontMetrics().tightBoundingRect(shown); // around the baseline
+        glyphsKnown_ = true;
+    }
+    const int baseline = lineTop + ascent_;
+    const int top = baseline + glyphs_.top() - kSpare;
+    // The bottom keeps the line's descent, where an underline would go.
+    const int bottom = qMax(lineTop + lineHeight - 1, baseline + glyphs_.bottom()) + kSpare;
+    return !region.intersects(QRect(0, top, width(), bottom - top + 1));
 }

@@ -30,8 +30,20 @@ public:
     Reading reading() const { return reading_; }
     void setReading(Reading reading);
 
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
 private:
     void showCaption();
+    bool inkMissedBy(const QRegion& region) const;
+
+    // The shown text's glyphs around its baseline, worked out when a repaint first needs it.
+    mutable QRect glyphs_;
+    mutable bool glyphsKnown_ = false;
+    mutable int ascent_ = 0;
+    mutable int lineHeight_ = 0;
+    mutable bool metricsKnown_ = false;
 
     QString caption_;
     bool symbolFace_ = false;

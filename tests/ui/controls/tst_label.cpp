@@ -3,6 +3,7 @@
 #include "pixels.h"
 
 #include <QAccessible>
+#include <QScreen>
 #include <QTest>
 
 class TestLabel : public QObject {
@@ -15,6 +16,8 @@ private slots:
     void windowsOwnAccessibleNameStays();
     void captionIsPlainText();
     void transparentWithItsOwnTextColour();
+    void repaintingRowByRowKeepsTheTextWhole_data();
+    void repaintingRowByRowKeepsTheTextWhole();
 };
 
 void TestLabel::captionAndShownText_data() {
@@ -115,6 +118,52 @@ void TestLabel::transparentWithItsOwnTextColour() {
     const QImage image = pixels::of(*label);
     QCOMPARE(image.pixelColor(190, 5), QColor(0, 128, 0));
     QVERIFY(pixels::count(image, pixels::exactly(QColor(0, 0, 255)), image.rect()) > 0);
+}
+
+// A repaint that only grazes the label skips laying the text out. Repainted one row at a time,
+// over and around the text, what is on screen stays what a full repaint shows.
+void TestLabel::repaintingRowByRowKeepsTheTextWhole_data() {
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<int>("alignment");
+    QTest::addColumn<int>("height");
+    QTest::newRow("top, accents above") << QStringLiteral("ÉÀÔ <x<") << int(Qt::AlignTop) << 30;
+    QTest::newRow("top, descents below") << QStringLiteral("gjpqy_") << int(Qt::AlignTop) << 30;
+    QTest::newRow("middle") << QStringLiteral("Ê 4.7kW gj") << int(Qt::AlignVCenter) << 40;
+    QTest::newRow("bottom") << QStringLiteral("Îgj|") << int(Qt::AlignBottom) << 40;
+    QTest::newRow("taller than the label") << QStringLiteral("Éjg") << int(Qt::AlignVCenter) << 10;
+    QTest::newRow("symbols only") << QStringLiteral("<x<") << int(Qt::AlignTop) << 18;
+}
+
+void TestLabel::repaintingRowByRowKeepsTheTextWhole() {
+    QFETCH(QString, caption);
+    QFETCH(int, alignment);
+    QFETCH(int, height);
+    QWidget window;
+    window.resize(220, height + 20);
+    QPalette grey = window.palette();
+    grey.setColor(QPalette::Window, QColor(192, 192, 192));
+    window.setPalette(grey);
+    window.setAutoFillBackground(true);
+    auto* label = new Label(&window);
+    label->setGeometry(10, 10, 200, height);
+    QFont large = label->font();
+    large.setPixelSize(16);
+    label->setFont(large);
+    label->setTextColour(QColor(0, 0, 0));
+    label->setAlignment(Qt::AlignLeft | Qt::Alignment(alignment));
+    label->setCaption(caption);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    const auto onScreen = [&window] {
+        return window.screen()->grabWindow(window.winId()).toImage();
+    };
+    label->repaint();
+    const QImage whole = onScreen();
+    QVERIFY(pixels::count(whole, pixels::isDark, label->geometry()) > 0);
+
+    for (int y = 0; y < label->height(); ++y)
+        label->repaint(QRect(0, y, label->width(), 1));
+    QCOMPARE(onScreen(), whole);
 }
 
 QTEST_MAIN(TestLabel)
