@@ -6,11 +6,38 @@
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
+#include <algorithm>
 
 namespace {
 
 constexpr int kFocusInset = 2;
+// A box shows a handful of pictures; a box given ever new ones keeps only the latest pairs.
+constexpr std::size_t kKeptDifferences = 32;
+
+// The smallest rectangle holding every pixel in which two images of one size differ.
+QRect differingPixels(const QImage& a, const QImage& b) {
+    int left = a.width(), right = -1, top = -1, bottom = -1;
+    for (int y = 0; y < a.height(); ++y) {
+        const auto* lineA = reinterpret_cast<const QRgb*>(a.constScanLine(y));
+        const auto* lineB = reinterpret_cast<const QRgb*>(b.constScanLine(y));
+        int x = 0;
+        while (x < a.width() && lineA[x] == lineB[x])
+            ++x;
+        if (x == a.width())
+            continue;
+        int last = a.width() - 1;
+        while (lineA[last] == lineB[last])
+            --last;
+        left = qMin(left, x);
+        right = qMax(right, last);
+        if (top < 0)
+            top = y;
+        bottom = y;
+    }
+    return top < 0 ? QRect() : QRect(QPoint(left, top), QPoint(right, bottom));
+}
 
 bool isActivationKey(const QKeyEvent& event) {
     switch (event.key()) {
@@ -35,9 +62,38 @@ PictureBox::PictureBox(QWidget* parent) : QAbstractButton(parent) {
 void PictureBox::setPicture(const Picture& picture) {
     if (picture == picture_)
         return;
+    const Picture before = picture_;
     picture_ = picture;
     updateOpaqueness();
-    update();
+    update(changedArea(before));
+}
+
+QRect PictureBox::changedArea(const Picture& before) const {
+    // Only a shown box has its old picture on screen to keep; pictures of different sizes
+    // change everything round them too.
+    if (!isVisible() || before.isNull() || picture_.isNull() || before.size() != picture_.size())
+        return rect();
+    const qreal ratio = devicePixelRatioF();
+    auto kept = std::find_if(differences_.begin(), differences_.end(), [&](const Difference& d) {
+        return d.ratio == ratio &&
+               ((d.from == before && d.to == picture_) || (d.from == picture_ && d.to == before));
+    });
+    if (kept == differences_.end()) {
+        // Both as they are drawn here, pixel for pixel.
+        const QImage shownBefore = before.toImage(before.size(), ratio);
+        const QImage shownNow = picture_.toImage(picture_.size(), ratio);
+        const QRect pixels = differingPixels(shownBefore, shownNow);
+        const QRect area = pixels.isNull() ? QRect()
+                                           : QRectF(QPointF(pixels.topLeft()) / ratio,
+                                                    QSizeF(pixels.size()) / ratio)
+                                                 .toAlignedRect();
+        if (differences_.size() >= kKeptDifferences)
+            differences_.erase(differences_.begin());
+        differences_.push_back({before, picture_, ratio, area});
+        kept = differences_.end() - 1;
+    }
+    const QRect inside = border_ ? rect().adjusted(1, 1, -1, -1) : rect();
+    return kept->area.translated(inside.topLeft()).intersected(inside);
 }
 
 void PictureBox::setBorder(bool on) {
@@ -65,12 +121,12 @@ void PictureBox::repaintNow() {
     QCoreApplication::sendEvent(window(), &request);
 }
 
-void PictureBox::paintEvent(QPaintEvent*) {
+void PictureBox::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
     if (backColour_.isValid())
         painter.fillRect(rect(), backColour_);
     const QRect inside = drawBorder(painter);
-    drawPicture(painter, inside);
+    drawPicture(painter, inside, event->region());
     updateOpaqueness();
     // Pictures that take the keyboard show where it is, like any button.
     if (hasFocus())
@@ -86,13 +142,20 @@ QRect PictureBox::drawBorder(QPainter& painter) const {
     return rect().adjusted(1, 1, -1, -1);
 }
 
-void PictureBox::drawPicture(QPainter& painter, const QRect& inside) const {
+void PictureBox::drawPicture(QPainter& painter, const QRect& inside, const QRegion& reached) const {
     if (picture_.isNull() || inside.isEmpty())
         return;
-    painter.save();
-    painter.setClipRect(inside);
-    picture_.paint(painter, QRectF(inside.topLeft(), QSizeF(picture_.size())));
-    painter.restore();
+    // One plain rectangle at a time: Qt copies a picture into a ragged region through its
+    // thread pool, slower than copying the few parts a repaint reaches.
+    for (const QRect& part : reached) {
+        const QRect clip = part.intersected(inside);
+        if (clip.isEmpty())
+            continue;
+        painter.save();
+        painter.setClipRect(clip);
+        picture_.paint(painter, QRectF(inside.topLeft(), QSizeF(picture_.size())));
+        painter.restore();
+    }
 }
 
 void PictureBox::resizeEvent(QResizeEvent* event) {
@@ -102,9 +165,7 @@ void PictureBox::resizeEvent(QResizeEvent* event) {
 
 void PictureBox::updateOpaqueness() {
     // A picture known to hide all under it spares the parent painting there; until it is
-    // known, or when anything changes, the parent paints. Image boxes do not do this: they
-    // lie on other pictures, which would be left a ragged region to repaint, and Qt copies
-    // a picture into a ragged region through its thread pool, slower than painting it whole.
+    // known, or when anything changes, the parent paints.
     const QRect inside = border_ ? rect().adjusted(1, 1, -1, -1) : rect();
     const QSize size = picture_.size();
     const bool covered = size.width() >= inside.width() && size.height() >= inside.height() &&

@@ -6,6 +6,7 @@
 
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QPaintEvent>
 #include <QScreen>
 #include <QSignalSpy>
 #include <QTest>
@@ -26,20 +27,29 @@ Picture redSquare() {
     return Picture::fromSvg(QStringLiteral(":/test/square.svg"));
 }
 
+// Six coloured cells, 10 pixels square, three by two.
+Picture grid(const Picture::Substitutions& substitutions = {}) {
+    return Picture::fromSvg(QStringLiteral(":/test/grid.svg"), substitutions);
+}
+
 // A black dot in the middle, nothing round it.
 Picture dot() {
     return Picture::fromSvg(QStringLiteral(":/test/dot.svg"));
 }
 
-// Counts the paint events a widget receives.
+// Counts the paint events a widget receives, and keeps what they reached.
 class PaintCounter : public QObject {
 public:
     PaintCounter(QWidget& widget, int& count) : count_(count) { widget.installEventFilter(this); }
 
+    QRegion reached;
+
 protected:
     bool eventFilter(QObject*, QEvent* event) override {
-        if (event->type() == QEvent::Paint)
+        if (event->type() == QEvent::Paint) {
             ++count_;
+            reached += static_cast<QPaintEvent*>(event)->region();
+        }
         return false;
     }
 
@@ -67,6 +77,8 @@ private slots:
     void neitherTakesTheFocusByDefault();
     void anOpaquePictureSparesTheParent();
     void repaintNowPaintsWhatChangedAtOnce();
+    void swappingPicturesRepaintsOnlyWhereTheyDiffer_data();
+    void swappingPicturesRepaintsOnlyWhereTheyDiffer();
 };
 
 void TestPictureBox::leftClickEmitsClickedAndMouseSignals() {
@@ -359,6 +371,57 @@ void TestPictureBox::repaintNowPaintsWhatChangedAtOnce() {
     box->repaintNow();
     QCOMPARE(boxPaints, 2);
     QCOMPARE(onScreen().pixelColor(11, 11), kGreen);
+}
+
+// Swapping a shown picture for one that differs only in a part repaints that part, and
+// what is on screen is what a full repaint shows.
+void TestPictureBox::swappingPicturesRepaintsOnlyWhereTheyDiffer_data() {
+    QTest::addColumn<bool>("border");
+    QTest::addColumn<QString>("colour");
+    QTest::addColumn<QRect>("cell");
+    QTest::newRow("top right") << false << QStringLiteral("#0000ff") << QRect(20, 0, 10, 10);
+    QTest::newRow("bottom left, in a border")
+        << true << QStringLiteral("#ffff00") << QRect(1, 11, 10, 10);
+}
+
+void TestPictureBox::swappingPicturesRepaintsOnlyWhereTheyDiffer() {
+    QFETCH(bool, border);
+    QFETCH(QString, colour);
+    QFETCH(QRect, cell);
+    QWidget window;
+    window.resize(100, 60);
+    paintGreen(window);
+    auto* box = new PictureBox(&window);
+    box->setGeometry(10, 10, 40, 30);
+    box->setBorder(border);
+    const Picture before = grid();
+    const Picture after = grid({{colour, QStringLiteral("#ffffff")}});
+    box->setPicture(before);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QCoreApplication::processEvents();
+    int paints = 0;
+    PaintCounter counter(*box, paints);
+    const auto onScreen = [&window] {
+        return window.screen()->grabWindow(window.winId()).toImage();
+    };
+
+    for (const Picture& shown : {after, before, after}) {
+        counter.reached = QRegion();
+        box->setPicture(shown);
+        box->repaintNow();
+        QCOMPARE(counter.reached, QRegion(cell));
+        const QImage swapped = onScreen();
+        box->repaint();
+        QCOMPARE(swapped, onScreen());
+    }
+    QCOMPARE(onScreen().pixelColor(box->mapTo(&window, cell.center())), QColor(Qt::white));
+
+    // The same picture at another size changes more than the cell.
+    box->setPicture(Picture::fromSvg(QStringLiteral(":/test/stripes.svg")).part({0, 0, 20, 20}));
+    counter.reached = QRegion();
+    box->repaintNow();
+    QCOMPARE(counter.reached, QRegion(box->rect()));
 }
 
 QTEST_MAIN(TestPictureBox)
