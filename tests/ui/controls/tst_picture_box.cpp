@@ -79,6 +79,7 @@ private slots:
     void repaintNowPaintsWhatChangedAtOnce();
     void swappingPicturesRepaintsOnlyWhereTheyDiffer_data();
     void swappingPicturesRepaintsOnlyWhereTheyDiffer();
+    void anOpaqueImageSparesThePictureUnderIt();
 };
 
 void TestPictureBox::leftClickEmitsClickedAndMouseSignals() {
@@ -422,6 +423,53 @@ void TestPictureBox::swappingPicturesRepaintsOnlyWhereTheyDiffer() {
     counter.reached = QRegion();
     box->repaintNow();
     QCOMPARE(counter.reached, QRegion(box->rect()));
+}
+
+// An image box whose picture covers it with opaque pixels has the picture under it left
+// alone when it repaints, and that picture, repainted, is drawn whole round it.
+void TestPictureBox::anOpaqueImageSparesThePictureUnderIt() {
+    QWidget window;
+    window.resize(60, 40);
+    auto* box = new PictureBox(&window);
+    box->setGeometry(0, 0, 30, 20);
+    box->setPicture(grid());
+    auto* image = new ImageBox(box);
+    image->setGeometry(8, 4, 14, 12);
+    image->setStretch(true);
+    image->setPicture(redSquare());
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QTRY_VERIFY(image->testAttribute(Qt::WA_OpaquePaintEvent));
+    QCoreApplication::processEvents();
+    int boxPaints = 0;
+    PaintCounter counter(*box, boxPaints);
+
+    image->repaint();
+    QCOMPARE(boxPaints, 0);
+
+    // Drawn afresh, the cells show all round the image, and the image in front of them.
+    const QImage shown = pixels::of(window);
+    QCOMPARE(boxPaints, 1);
+    const struct {
+        QPoint at;
+        QColor colour;
+    } expected[] = {{{2, 2}, kRed},
+                    {{15, 1}, QColor(0, 255, 0)},
+                    {{27, 8}, QColor(0, 0, 255)},
+                    {{5, 17}, QColor(255, 255, 0)},
+                    {{15, 18}, QColor(0, 255, 255)},
+                    {{23, 15}, QColor(255, 0, 255)},
+                    {{15, 10}, kRed}};
+    for (const auto& e : expected)
+        QCOMPARE(shown.pixelColor(e.at), e.colour);
+
+    // A picture with holes lets the one under it show, so that one paints again.
+    image->setPicture(dot());
+    QVERIFY(!image->testAttribute(Qt::WA_OpaquePaintEvent));
+    image->repaint();
+    QVERIFY(boxPaints > 1);
+    QCOMPARE(pixels::of(window).pixelColor(9, 5), kRed);
+    QCOMPARE(pixels::of(window).pixelColor(21, 5), QColor(0, 0, 255));
 }
 
 QTEST_MAIN(TestPictureBox)
