@@ -18,6 +18,7 @@ private slots:
     void transparentWithItsOwnTextColour();
     void repaintingRowByRowKeepsTheTextWhole_data();
     void repaintingRowByRowKeepsTheTextWhole();
+    void theSameCaptionAgainPaintsNothing();
 };
 
 void TestLabel::captionAndShownText_data() {
@@ -164,6 +165,36 @@ void TestLabel::repaintingRowByRowKeepsTheTextWhole() {
     for (int y = 0; y < label->height(); ++y)
         label->repaint(QRect(0, y, label->width(), 1));
     QCOMPARE(onScreen(), whole);
+}
+
+// Handlers write every caption each time, most often unchanged.
+void TestLabel::theSameCaptionAgainPaintsNothing() {
+    QWidget window;
+    window.resize(200, 40);
+    auto* label = new Label(&window);
+    label->setGeometry(0, 0, 200, 40);
+    label->setSymbolFace(true);
+    label->setCaption(QStringLiteral("<x<"));
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QCoreApplication::processEvents();
+    struct PaintCount : QObject {
+        int paints = 0;
+        bool eventFilter(QObject*, QEvent* event) override {
+            paints += event->type() == QEvent::Paint;
+            return false;
+        }
+    } count;
+    label->installEventFilter(&count);
+
+    label->setCaption(QStringLiteral("<x<"));
+    QCoreApplication::processEvents();
+    QCOMPARE(count.paints, 0);
+
+    label->setCaption(QStringLiteral(" 4.7kW"));
+    QCoreApplication::processEvents();
+    QCOMPARE(count.paints, 1);
+    QCOMPARE(label->text(), QStringLiteral(" 4.7kΩ"));
 }
 
 QTEST_MAIN(TestLabel)
