@@ -9,6 +9,7 @@
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPalette>
+#include <algorithm>
 
 namespace {
 
@@ -126,7 +127,21 @@ void Label::setReading(Reading reading) {
 
 void Label::showCaption() {
     const QString marked = symbolFace_ ? symbolDisplayText(caption_) : caption_;
-    setText(useMnemonic_ ? plainCaption(marked) : marked);
+    const QString shown = useMnemonic_ ? plainCaption(marked) : marked;
+    // QLabel repaints all its contents for a new text. Where neither the old text nor the
+    // new one can reach is left alone: under a transparent label that spares the parent and
+    // any neighbour the label overlaps (the bounds line lies over the colour command).
+    const bool narrowed = isVisible() && updatesEnabled() && shown != text() &&
+                          drawsOneLine(text()) && drawsOneLine(shown);
+    if (narrowed) {
+        const QRect reached = textColumns(text()) | textColumns(shown);
+        setAttribute(Qt::WA_UpdatesDisabled, true);
+        setText(shown);
+        setAttribute(Qt::WA_UpdatesDisabled, false);
+        update(reached);
+    } else {
+        setText(shown);
+    }
     glyphsKnown_ = false;
     // The spoken name drops the markers either way.
     accessibleCaption_.update(*this, marked);
@@ -148,14 +163,7 @@ void Label::changeEvent(QEvent* event) {
 
 bool Label::inkMissedBy(const QRegion& region) const {
     const QString shown = text();
-    // Only one line of plain text, drawn as the style draws an item's text, is worked out.
-    const bool simple =
-        frameShape() == QFrame::NoFrame && !wordWrap() && !buddy() && pixmap().isNull() &&
-        textFormat() == Qt::PlainText &&
-        !(textInteractionFlags() &
-          (Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard | Qt::TextEditable)) &&
-        !shown.contains(QLatin1Char('\n'));
-    if (!simple)
+    if (!drawsOneLine(shown))
         return false;
     if (shown.isEmpty())
         return true;
@@ -186,4 +194,37 @@ bool Label::inkMissedBy(const QRegion& region) const {
     // The bottom keeps the line's descent, where an underline would go.
     const int bottom = qMax(lineTop + lineHeight - 1, baseline + glyphs_.bottom()) + kSpare;
     return !region.intersects(QRect(0, top, width(), bottom - top + 1));
+}
+
+bool Label::drawsOneLine(const QString& shown) const {
+    // One line of plain, printable, left-to-right text, drawn as the style draws an item's
+    // text: what is worked out here. Anything else repaints in full.
+    if (frameShape() != QFrame::NoFrame || wordWrap() || buddy() || !pixmap().isNull() ||
+        textFormat() != Qt::PlainText || indent() > 0 || layoutDirection() != Qt::LeftToRight ||
+        shown.isRightToLeft() ||
+        (textInteractionFlags() &
+         (Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard | Qt::TextEditable)))
+        return false;
+    return std::all_of(shown.begin(), shown.end(),
+                       [](QChar c) { return c.isPrint() && !c.isSurrogate(); });
+}
+
+QRect Label::textColumns(const QString& shown) const {
+    if (shown.isEmpty())
+        return {};
+    const QRect area = contentsRect().adjusted(margin(), margin(), -margin(), -margin());
+    const QFontMetrics metrics = fontMetrics();
+    // Each character's own advance, and a pixel for kerning: the shaped line is no wider.
+    int width = 0;
+    for (const QChar c : shown)
+        width += metrics.horizontalAdvance(c) + 1;
+    // Glyphs reach past their advances by their bearings, never by half a line.
+    const int spare = metrics.height() / 2 + 2;
+    int left = area.left();
+    if (alignment() & Qt::AlignRight)
+        left = area.right() + 1 - width;
+    else if (alignment() & Qt::AlignHCenter)
+        left = area.left() + (area.width() - width) / 2;
+    // Never beyond what QLabel itself repaints for a new text.
+    return QRect(left - spare, 0, width + 2 * spare, height()).intersected(contentsRect());
 }

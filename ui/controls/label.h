@@ -37,6 +37,9 @@ protected:
 private:
     void showCaption();
     bool inkMissedBy(const QRegion& region) const;
+    bool drawsOneLine(const QString& shown) const;
+    // The columns of the contents the text can put ink in, over their height.
+    QRect textColumns(const QString& shown) const;
 
     // The shown text's glyphs around its baseline, worked out when a repaint first needs it.
     mutable QRect glyphs_;

@@ -19,6 +19,8 @@ private slots:
     void repaintingRowByRowKeepsTheTextWhole_data();
     void repaintingRowByRowKeepsTheTextWhole();
     void theSameCaptionAgainPaintsNothing();
+    void aNewCaptionRepaintsOnlyWhereTextCanBe_data();
+    void aNewCaptionRepaintsOnlyWhereTextCanBe();
 };
 
 void TestLabel::captionAndShownText_data() {
@@ -195,6 +197,77 @@ void TestLabel::theSameCaptionAgainPaintsNothing() {
     QCoreApplication::processEvents();
     QCOMPARE(count.paints, 1);
     QCOMPARE(label->text(), QStringLiteral(" 4.7kΩ"));
+}
+
+// A transparent label lying over a neighbour, as the bounds line lies over the colour
+// command: a new caption has the neighbour repainted only if either text can reach it, and
+// what is on screen after any caption is what a full repaint shows.
+void TestLabel::aNewCaptionRepaintsOnlyWhereTextCanBe_data() {
+    QTest::addColumn<int>("alignment");
+    QTest::addColumn<QPoint>("neighbourAt"); // its top left, in the label
+    QTest::newRow("right") << int(Qt::AlignRight) << QPoint(-30, 0);
+    QTest::newRow("left") << int(Qt::AlignLeft) << QPoint(130, 4);
+    QTest::newRow("centred") << int(Qt::AlignHCenter) << QPoint(130, 4);
+}
+
+void TestLabel::aNewCaptionRepaintsOnlyWhereTextCanBe() {
+    QFETCH(int, alignment);
+    QFETCH(QPoint, neighbourAt);
+    QWidget window;
+    window.resize(260, 60);
+    QPalette grey = window.palette();
+    grey.setColor(QPalette::Window, QColor(192, 192, 192));
+    window.setPalette(grey);
+    window.setAutoFillBackground(true);
+    auto* neighbour = new QWidget(&window);
+    neighbour->setGeometry(QRect(QPoint(50, 20) + neighbourAt, QSize(60, 16)));
+    QPalette blue = neighbour->palette();
+    blue.setColor(QPalette::Window, QColor(0, 0, 160));
+    neighbour->setPalette(blue);
+    neighbour->setAutoFillBackground(true);
+    auto* label = new Label(&window); // made after, so it lies over the neighbour
+    label->setGeometry(50, 20, 160, 20);
+    label->setContentsMargins(3, 0, 3, 0);
+    label->setTextColour(QColor(255, 255, 255));
+    label->setSymbolFace(true);
+    label->setAlignment(Qt::Alignment(alignment) | Qt::AlignTop);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QCoreApplication::processEvents();
+    struct PaintCount : QObject {
+        int paints = 0;
+        bool eventFilter(QObject*, QEvent* event) override {
+            paints += event->type() == QEvent::Paint;
+            return false;
+        }
+    } count;
+    neighbour->installEventFilter(&count);
+    // What is on screen, and the window drawn afresh.
+    const auto onScreen = [&window] {
+        return window.screen()
+            ->grabWindow(window.winId())
+            .toImage()
+            .convertToFormat(QImage::Format_RGB32);
+    };
+    const auto drawnAfresh = [&window] {
+        return pixels::of(window).convertToFormat(QImage::Format_RGB32);
+    };
+
+    const struct {
+        QString caption;
+        bool reachesNeighbour; // this text or the one before it
+    } steps[] = {
+        {QStringLiteral(" 4.465kW"), false}, {QStringLiteral(" 9.5W"), false},
+        {QStringLiteral("1MW"), false},      {QStringLiteral("WWWWWWWWWWWWWWWWWWWWWW"), true},
+        {QStringLiteral(" 4.7kW"), true},    {QString(), false},
+        {QStringLiteral("É"), false}};
+    for (const auto& step : steps) {
+        const int before = count.paints;
+        label->setCaption(step.caption);
+        QCoreApplication::processEvents();
+        QCOMPARE(count.paints > before, step.reachesNeighbour);
+        QCOMPARE(onScreen(), drawnAfresh());
+    }
 }
 
 QTEST_MAIN(TestLabel)
