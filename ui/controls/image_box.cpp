@@ -94,6 +94,11 @@ void ImageBox::drawPicture(QPainter& painter, const QRect& inside, const QRegion
         const QRect clip = part.intersected(inside);
         if (clip.isEmpty())
             continue;
+        // The parts do not overlap: one that holds the whole picture needs no clip.
+        if (QRectF(clip).contains(target)) {
+            picture_.paint(painter, target);
+            continue;
+        }
         painter.save();
         painter.setClipRect(clip);
         picture_.paint(painter, target);
