@@ -156,8 +156,10 @@ void Label::paintEvent(QPaintEvent* event) {
 }
 
 void Label::changeEvent(QEvent* event) {
-    if (event->type() == QEvent::FontChange)
+    if (event->type() == QEvent::FontChange) {
         glyphsKnown_ = metricsKnown_ = false;
+        advances_.clear();
+    }
     QLabel::changeEvent(event);
 }
 
@@ -168,12 +170,7 @@ bool Label::inkMissedBy(const QRegion& region) const {
     if (shown.isEmpty())
         return true;
     const QRect area = contentsRect().adjusted(margin(), margin(), -margin(), -margin());
-    if (!metricsKnown_) {
-        const QFontMetrics metrics = fontMetrics();
-        ascent_ = metrics.ascent();
-        lineHeight_ = metrics.height();
-        metricsKnown_ = true;
-    }
+    knowMetrics();
     const int lineHeight = lineHeight_;
     int lineTop = area.top();
     if (alignment() & Qt::AlignBottom)
@@ -213,13 +210,18 @@ QRect Label::textColumns(const QString& shown) const {
     if (shown.isEmpty())
         return {};
     const QRect area = contentsRect().adjusted(margin(), margin(), -margin(), -margin());
-    const QFontMetrics metrics = fontMetrics();
     // Each character's own advance, and a pixel for kerning: the shaped line is no wider.
+    // Captions use few characters, so their advances are kept.
     int width = 0;
-    for (const QChar c : shown)
-        width += metrics.horizontalAdvance(c) + 1;
+    for (const QChar c : shown) {
+        auto kept = advances_.constFind(c.unicode());
+        if (kept == advances_.cend())
+            kept = advances_.insert(c.unicode(), fontMetrics().horizontalAdvance(c));
+        width += *kept + 1;
+    }
+    knowMetrics();
     // Glyphs reach past their advances by their bearings, never by half a line.
-    const int spare = metrics.height() / 2 + 2;
+    const int spare = lineHeight_ / 2 + 2;
     int left = area.left();
     if (alignment() & Qt::AlignRight)
         left = area.right() + 1 - width;
@@ -227,4 +229,13 @@ QRect Label::textColumns(const QString& shown) const {
         left = area.left() + (area.width() - width) / 2;
     // Never beyond what QLabel itself repaints for a new text.
     return QRect(left - spare, 0, width + 2 * spare, height()).intersected(contentsRect());
+}
+
+void Label::knowMetrics() const {
+    if (metricsKnown_)
+        return;
+    const QFontMetrics metrics = fontMetrics();
+    ascent_ = metrics.ascent();
+    lineHeight_ = metrics.height();
+    metricsKnown_ = true;
 }

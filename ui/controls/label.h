@@ -3,6 +3,7 @@
 
 #include "controls/accessible_caption.h"
 
+#include <QHash>
 #include <QLabel>
 
 // A label that keeps the caption the program wrote; text() is what is shown.
@@ -38,6 +39,7 @@ private:
     void showCaption();
     bool inkMissedBy(const QRegion& region) const;
     bool drawsOneLine(const QString& shown) const;
+    void knowMetrics() const;
     // The columns of the contents the text can put ink in, over their height.
     QRect textColumns(const QString& shown) const;
 
@@ -47,6 +49,7 @@ private:
     mutable int ascent_ = 0;
     mutable int lineHeight_ = 0;
     mutable bool metricsKnown_ = false;
+    mutable QHash<char16_t, int> advances_;
 
     QString caption_;
     bool symbolFace_ = false;
