@@ -9,6 +9,7 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -73,7 +74,11 @@ QRect PictureBox::changedArea(const Picture& before) const {
     // change everything round them too.
     if (!isVisible() || before.isNull() || picture_.isNull() || before.size() != picture_.size())
         return rect();
+    // On a screen of fractional ratio the pictures are drawn from their vectors at fractional
+    // device positions, where their differences may spread: everything is repainted there.
     const qreal ratio = devicePixelRatioF();
+    if (ratio != std::round(ratio))
+        return rect();
     auto kept = std::find_if(differences_.begin(), differences_.end(), [&](const Difference& d) {
         return d.ratio == ratio &&
                ((d.from == before && d.to == picture_) || (d.from == picture_ && d.to == before));
