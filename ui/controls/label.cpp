@@ -196,6 +196,11 @@ bool Label::inkMissedBy(const QRegion& region) const {
 bool Label::drawsOneLine(const QString& shown) const {
     // One line of plain, printable, left-to-right text, drawn as the style draws an item's
     // text: what is worked out here. Anything else repaints in full.
+    // Spacing and capitals change the advances the width is worked out from.
+    const QFont& face = font();
+    if (face.letterSpacing() != 0 || face.wordSpacing() != 0 ||
+        face.capitalization() != QFont::MixedCase)
+        return false;
     if (frameShape() != QFrame::NoFrame || wordWrap() || buddy() || !pixmap().isNull() ||
         textFormat() != Qt::PlainText || indent() > 0 || layoutDirection() != Qt::LeftToRight ||
         shown.isRightToLeft() ||
