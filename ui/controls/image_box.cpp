@@ -6,6 +6,7 @@
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
 
 namespace {
@@ -32,6 +33,7 @@ void ImageBox::setPicture(const Picture& picture) {
     if (picture == picture_)
         return;
     picture_ = picture;
+    updateOpaqueness();
     update();
 }
 
@@ -39,6 +41,7 @@ void ImageBox::setStretch(bool on) {
     if (on == stretch_)
         return;
     stretch_ = on;
+    updateOpaqueness();
     update();
 }
 
@@ -46,12 +49,31 @@ void ImageBox::setBorder(bool on) {
     if (on == border_)
         return;
     border_ = on;
+    updateOpaqueness();
     update();
 }
 
-void ImageBox::paintEvent(QPaintEvent*) {
+void ImageBox::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
-    drawPicture(painter, drawBorder(painter));
+    drawPicture(painter, drawBorder(painter), event->region());
+    updateOpaqueness();
+}
+
+void ImageBox::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    updateOpaqueness();
+}
+
+void ImageBox::updateOpaqueness() {
+    // A picture known to hide all under it spares the picture underneath repainting there,
+    // as the band images do on the resistor; until it is known, or when anything changes,
+    // the parent paints.
+    const QRect inside = border_ ? rect().adjusted(1, 1, -1, -1) : rect();
+    const QSize drawn = stretch_ ? inside.size() : picture_.size();
+    const bool covered = !inside.isEmpty() && drawn.width() >= inside.width() &&
+                         drawn.height() >= inside.height() &&
+                         picture_.knownOpaque(drawn, devicePixelRatioF());
+    setAttribute(Qt::WA_OpaquePaintEvent, covered);
 }
 
 QRect ImageBox::drawBorder(QPainter& painter) const {
@@ -61,15 +83,27 @@ QRect ImageBox::drawBorder(QPainter& painter) const {
     return rect().adjusted(1, 1, -1, -1);
 }
 
-void ImageBox::drawPicture(QPainter& painter, const QRect& inside) const {
+void ImageBox::drawPicture(QPainter& painter, const QRect& inside, const QRegion& reached) const {
     if (picture_.isNull() || inside.isEmpty())
         return;
     const QRectF target =
         stretch_ ? QRectF(inside) : QRectF(inside.topLeft(), QSizeF(picture_.size()));
-    painter.save();
-    painter.setClipRect(inside);
-    picture_.paint(painter, target);
-    painter.restore();
+    // One plain rectangle at a time: Qt copies a picture into a ragged region through its
+    // thread pool, slower than copying the few parts a repaint reaches.
+    for (const QRect& part : reached) {
+        const QRect clip = part.intersected(inside);
+        if (clip.isEmpty())
+            continue;
+        // The parts do not overlap: one that holds the whole picture needs no clip.
+        if (QRectF(clip).contains(target)) {
+            picture_.paint(painter, target);
+            continue;
+        }
+        painter.save();
+        painter.setClipRect(clip);
+        picture_.paint(painter, target);
+        painter.restore();
+    }
 }
 
 void ImageBox::mousePressEvent(QMouseEvent* event) {

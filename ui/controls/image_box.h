@@ -25,13 +25,15 @@ signals:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
 
 private:
     QRect drawBorder(QPainter& painter) const;
-    void drawPicture(QPainter& painter, const QRect& inside) const;
+    void drawPicture(QPainter& painter, const QRect& inside, const QRegion& reached) const;
+    void updateOpaqueness();
 
     Picture picture_;
     bool stretch_ = false;

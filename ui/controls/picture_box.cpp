@@ -3,13 +3,42 @@
 
 #include "controls/classic_look.h"
 
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
+#include <algorithm>
+#include <cmath>
 
 namespace {
 
 constexpr int kFocusInset = 2;
+// A box shows a handful of pictures; a box given ever new ones keeps only the latest pairs.
+constexpr std::size_t kKeptDifferences = 32;
+
+// The smallest rectangle holding every pixel in which two images of one size differ.
+QRect differingPixels(const QImage& a, const QImage& b) {
+    int left = a.width(), right = -1, top = -1, bottom = -1;
+    for (int y = 0; y < a.height(); ++y) {
+        const auto* lineA = reinterpret_cast<const QRgb*>(a.constScanLine(y));
+        const auto* lineB = reinterpret_cast<const QRgb*>(b.constScanLine(y));
+        int x = 0;
+        while (x < a.width() && lineA[x] == lineB[x])
+            ++x;
+        if (x == a.width())
+            continue;
+        int last = a.width() - 1;
+        while (lineA[last] == lineB[last])
+            --last;
+        left = qMin(left, x);
+        right = qMax(right, last);
+        if (top < 0)
+            top = y;
+        bottom = y;
+    }
+    return top < 0 ? QRect() : QRect(QPoint(left, top), QPoint(right, bottom));
+}
 
 bool isActivationKey(const QKeyEvent& event) {
     switch (event.key()) {
@@ -34,9 +63,42 @@ PictureBox::PictureBox(QWidget* parent) : QAbstractButton(parent) {
 void PictureBox::setPicture(const Picture& picture) {
     if (picture == picture_)
         return;
+    const Picture before = picture_;
     picture_ = picture;
     updateOpaqueness();
-    update();
+    update(changedArea(before));
+}
+
+QRect PictureBox::changedArea(const Picture& before) const {
+    // Only a shown box has its old picture on screen to keep; pictures of different sizes
+    // change everything round them too.
+    if (!isVisible() || before.isNull() || picture_.isNull() || before.size() != picture_.size())
+        return rect();
+    // On a screen of fractional ratio the pictures are drawn from their vectors at fractional
+    // device positions, where their differences may spread: everything is repainted there.
+    const qreal ratio = devicePixelRatioF();
+    if (ratio != std::round(ratio))
+        return rect();
+    auto kept = std::find_if(differences_.begin(), differences_.end(), [&](const Difference& d) {
+        return d.ratio == ratio &&
+               ((d.from == before && d.to == picture_) || (d.from == picture_ && d.to == before));
+    });
+    if (kept == differences_.end()) {
+        // Both as they are drawn here, pixel for pixel.
+        const QImage shownBefore = before.toImage(before.size(), ratio);
+        const QImage shownNow = picture_.toImage(picture_.size(), ratio);
+        const QRect pixels = differingPixels(shownBefore, shownNow);
+        const QRect area = pixels.isNull() ? QRect()
+                                           : QRectF(QPointF(pixels.topLeft()) / ratio,
+                                                    QSizeF(pixels.size()) / ratio)
+                                                 .toAlignedRect();
+        if (differences_.size() >= kKeptDifferences)
+            differences_.erase(differences_.begin());
+        differences_.push_back({before, picture_, ratio, area});
+        kept = differences_.end() - 1;
+    }
+    const QRect inside = border_ ? rect().adjusted(1, 1, -1, -1) : rect();
+    return kept->area.translated(inside.topLeft()).intersected(inside);
 }
 
 void PictureBox::setBorder(bool on) {
@@ -56,15 +118,20 @@ void PictureBox::setBackColour(const QColor& colour) {
 }
 
 void PictureBox::repaintNow() {
-    repaint();
+    // What changed here (or anywhere in the window) was marked by update(): painting all of
+    // that at once is enough, and a picture that did not change is not drawn again.
+    if (!isVisible() || !updatesEnabled())
+        return;
+    QEvent request(QEvent::UpdateRequest);
+    QCoreApplication::sendEvent(window(), &request);
 }
 
-void PictureBox::paintEvent(QPaintEvent*) {
+void PictureBox::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
     if (backColour_.isValid())
         painter.fillRect(rect(), backColour_);
     const QRect inside = drawBorder(painter);
-    drawPicture(painter, inside);
+    drawPicture(painter, inside, event->region());
     updateOpaqueness();
     // Pictures that take the keyboard show where it is, like any button.
     if (hasFocus())
@@ -80,13 +147,26 @@ QRect PictureBox::drawBorder(QPainter& painter) const {
     return rect().adjusted(1, 1, -1, -1);
 }
 
-void PictureBox::drawPicture(QPainter& painter, const QRect& inside) const {
+void PictureBox::drawPicture(QPainter& painter, const QRect& inside, const QRegion& reached) const {
     if (picture_.isNull() || inside.isEmpty())
         return;
-    painter.save();
-    painter.setClipRect(inside);
-    picture_.paint(painter, QRectF(inside.topLeft(), QSizeF(picture_.size())));
-    painter.restore();
+    // One plain rectangle at a time: Qt copies a picture into a ragged region through its
+    // thread pool, slower than copying the few parts a repaint reaches.
+    const QRectF target(inside.topLeft(), QSizeF(picture_.size()));
+    for (const QRect& part : reached) {
+        const QRect clip = part.intersected(inside);
+        if (clip.isEmpty())
+            continue;
+        // The parts do not overlap: one that holds the whole picture needs no clip.
+        if (QRectF(clip).contains(target)) {
+            picture_.paint(painter, target);
+            continue;
+        }
+        painter.save();
+        painter.setClipRect(clip);
+        picture_.paint(painter, target);
+        painter.restore();
+    }
 }
 
 void PictureBox::resizeEvent(QResizeEvent* event) {
@@ -96,9 +176,7 @@ void PictureBox::resizeEvent(QResizeEvent* event) {
 
 void PictureBox::updateOpaqueness() {
     // A picture known to hide all under it spares the parent painting there; until it is
-    // known, or when anything changes, the parent paints. Image boxes do not do this: they
-    // lie on other pictures, which would be left a ragged region to repaint, and Qt copies
-    // a picture into a ragged region through its thread pool, slower than painting it whole.
+    // known, or when anything changes, the parent paints.
     const QRect inside = border_ ? rect().adjusted(1, 1, -1, -1) : rect();
     const QSize size = picture_.size();
     const bool covered = size.width() >= inside.width() && size.height() >= inside.height() &&

@@ -6,6 +6,7 @@
 #include <QAbstractButton>
 #include <QColor>
 #include <QPointF>
+#include <vector>
 
 // Shows a picture at its natural size, top left, and is clicked like a button. It
 // may hold other controls. Space and Enter do nothing here: they go on to the window.
@@ -23,7 +24,8 @@ public:
     QColor backColour() const { return backColour_; }
     void setBackColour(const QColor& colour);
 
-    // For handlers that change the picture and then keep the event loop busy.
+    // For handlers that change the picture and then keep the event loop busy: paints at
+    // once whatever the window has pending, this box's changes included.
     void repaintNow();
 
 signals:
@@ -45,8 +47,19 @@ protected:
 
 private:
     QRect drawBorder(QPainter& painter) const;
-    void drawPicture(QPainter& painter, const QRect& inside) const;
+    void drawPicture(QPainter& painter, const QRect& inside, const QRegion& reached) const;
     void updateOpaqueness();
+    QRect changedArea(const Picture& before) const;
+
+    // Where two pictures shown here differ, at a size and pixel ratio: a handler that swaps
+    // between the same few pictures has only that part repainted.
+    struct Difference {
+        Picture from;
+        Picture to;
+        qreal ratio;
+        QRect area; // in the pictures' logical pixels
+    };
+    mutable std::vector<Difference> differences_;
 
     Picture picture_;
     bool border_ = false;

@@ -3,6 +3,7 @@
 #include "pixels.h"
 
 #include <QAccessible>
+#include <QScreen>
 #include <QTest>
 
 class TestLabel : public QObject {
@@ -15,6 +16,11 @@ private slots:
     void windowsOwnAccessibleNameStays();
     void captionIsPlainText();
     void transparentWithItsOwnTextColour();
+    void repaintingRowByRowKeepsTheTextWhole_data();
+    void repaintingRowByRowKeepsTheTextWhole();
+    void theSameCaptionAgainPaintsNothing();
+    void aNewCaptionRepaintsOnlyWhereTextCanBe_data();
+    void aNewCaptionRepaintsOnlyWhereTextCanBe();
 };
 
 void TestLabel::captionAndShownText_data() {
@@ -115,6 +121,153 @@ void TestLabel::transparentWithItsOwnTextColour() {
     const QImage image = pixels::of(*label);
     QCOMPARE(image.pixelColor(190, 5), QColor(0, 128, 0));
     QVERIFY(pixels::count(image, pixels::exactly(QColor(0, 0, 255)), image.rect()) > 0);
+}
+
+// A repaint that only grazes the label skips laying the text out. Repainted one row at a time,
+// over and around the text, what is on screen stays what a full repaint shows.
+void TestLabel::repaintingRowByRowKeepsTheTextWhole_data() {
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<int>("alignment");
+    QTest::addColumn<int>("height");
+    QTest::newRow("top, accents above") << QStringLiteral("ÉÀÔ <x<") << int(Qt::AlignTop) << 30;
+    QTest::newRow("top, descents below") << QStringLiteral("gjpqy_") << int(Qt::AlignTop) << 30;
+    QTest::newRow("middle") << QStringLiteral("Ê 4.7kW gj") << int(Qt::AlignVCenter) << 40;
+    QTest::newRow("bottom") << QStringLiteral("Îgj|") << int(Qt::AlignBottom) << 40;
+    QTest::newRow("taller than the label") << QStringLiteral("Éjg") << int(Qt::AlignVCenter) << 10;
+    QTest::newRow("symbols only") << QStringLiteral("<x<") << int(Qt::AlignTop) << 18;
+}
+
+void TestLabel::repaintingRowByRowKeepsTheTextWhole() {
+    QFETCH(QString, caption);
+    QFETCH(int, alignment);
+    QFETCH(int, height);
+    QWidget window;
+    window.resize(220, height + 20);
+    QPalette grey = window.palette();
+    grey.setColor(QPalette::Window, QColor(192, 192, 192));
+    window.setPalette(grey);
+    window.setAutoFillBackground(true);
+    auto* label = new Label(&window);
+    label->setGeometry(10, 10, 200, height);
+    QFont large = label->font();
+    large.setPixelSize(16);
+    label->setFont(large);
+    label->setTextColour(QColor(0, 0, 0));
+    label->setAlignment(Qt::AlignLeft | Qt::Alignment(alignment));
+    label->setCaption(caption);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    const auto onScreen = [&window] {
+        return window.screen()->grabWindow(window.winId()).toImage();
+    };
+    label->repaint();
+    const QImage whole = onScreen();
+    QVERIFY(pixels::count(whole, pixels::isDark, label->geometry()) > 0);
+
+    for (int y = 0; y < label->height(); ++y)
+        label->repaint(QRect(0, y, label->width(), 1));
+    QCOMPARE(onScreen(), whole);
+}
+
+// Handlers write every caption each time, most often unchanged.
+void TestLabel::theSameCaptionAgainPaintsNothing() {
+    QWidget window;
+    window.resize(200, 40);
+    auto* label = new Label(&window);
+    label->setGeometry(0, 0, 200, 40);
+    label->setSymbolFace(true);
+    label->setCaption(QStringLiteral("<x<"));
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QCoreApplication::processEvents();
+    struct PaintCount : QObject {
+        int paints = 0;
+        bool eventFilter(QObject*, QEvent* event) override {
+            paints += event->type() == QEvent::Paint;
+            return false;
+        }
+    } count;
+    label->installEventFilter(&count);
+
+    label->setCaption(QStringLiteral("<x<"));
+    QCoreApplication::processEvents();
+    QCOMPARE(count.paints, 0);
+
+    label->setCaption(QStringLiteral(" 4.7kW"));
+    QCoreApplication::processEvents();
+    QCOMPARE(count.paints, 1);
+    QCOMPARE(label->text(), QStringLiteral(" 4.7kΩ"));
+}
+
+// A transparent label lying over a neighbour, as the bounds line lies over the colour
+// command: a new caption has the neighbour repainted only if either text can reach it, and
+// what is on screen after any caption is what a full repaint shows.
+void TestLabel::aNewCaptionRepaintsOnlyWhereTextCanBe_data() {
+    QTest::addColumn<int>("alignment");
+    QTest::addColumn<QPoint>("neighbourAt"); // its top left, in the label
+    QTest::newRow("right") << int(Qt::AlignRight) << QPoint(-30, 0);
+    QTest::newRow("left") << int(Qt::AlignLeft) << QPoint(130, 4);
+    QTest::newRow("centred") << int(Qt::AlignHCenter) << QPoint(130, 4);
+}
+
+void TestLabel::aNewCaptionRepaintsOnlyWhereTextCanBe() {
+    QFETCH(int, alignment);
+    QFETCH(QPoint, neighbourAt);
+    QWidget window;
+    window.resize(260, 60);
+    QPalette grey = window.palette();
+    grey.setColor(QPalette::Window, QColor(192, 192, 192));
+    window.setPalette(grey);
+    window.setAutoFillBackground(true);
+    auto* neighbour = new QWidget(&window);
+    neighbour->setGeometry(QRect(QPoint(50, 20) + neighbourAt, QSize(60, 16)));
+    QPalette blue = neighbour->palette();
+    blue.setColor(QPalette::Window, QColor(0, 0, 160));
+    neighbour->setPalette(blue);
+    neighbour->setAutoFillBackground(true);
+    auto* label = new Label(&window); // made after, so it lies over the neighbour
+    label->setGeometry(50, 20, 160, 20);
+    label->setContentsMargins(3, 0, 3, 0);
+    label->setTextColour(QColor(255, 255, 255));
+    label->setSymbolFace(true);
+    label->setAlignment(Qt::Alignment(alignment) | Qt::AlignTop);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QCoreApplication::processEvents();
+    struct PaintCount : QObject {
+        int paints = 0;
+        bool eventFilter(QObject*, QEvent* event) override {
+            paints += event->type() == QEvent::Paint;
+            return false;
+        }
+    } count;
+    neighbour->installEventFilter(&count);
+    // What is on screen, and the window drawn afresh.
+    const auto onScreen = [&window] {
+        return window.screen()
+            ->grabWindow(window.winId())
+            .toImage()
+            .convertToFormat(QImage::Format_RGB32);
+    };
+    const auto drawnAfresh = [&window] {
+        return pixels::of(window).convertToFormat(QImage::Format_RGB32);
+    };
+
+    const struct {
+        QString caption;
+        bool reachesNeighbour; // this text or the one before it
+    } steps[] = {
+        {QStringLiteral(" 4.465kW"), false}, {QStringLiteral(" 9.5W"), false},
+        {QStringLiteral("1MW"), false},      {QStringLiteral("WWWWWWWWWWWWWWWWWWWWWW"), true},
+        {QStringLiteral(" 4.7kW"), true},    {QString(), false},
+        {QStringLiteral("É"), false}};
+    for (const auto& step : steps) {
+        const int before = count.paints;
+        label->setCaption(step.caption);
+        QCoreApplication::processEvents();
+        QCOMPARE(count.paints > before, step.reachesNeighbour);
+        QCOMPARE(onScreen(), drawnAfresh());
+    }
 }
 
 QTEST_MAIN(TestLabel)

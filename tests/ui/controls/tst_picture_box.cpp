@@ -6,6 +6,8 @@
 
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QPaintEvent>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -25,10 +27,35 @@ Picture redSquare() {
     return Picture::fromSvg(QStringLiteral(":/test/square.svg"));
 }
 
+// Six coloured cells, 10 pixels square, three by two.
+Picture grid(const Picture::Substitutions& substitutions = {}) {
+    return Picture::fromSvg(QStringLiteral(":/test/grid.svg"), substitutions);
+}
+
 // A black dot in the middle, nothing round it.
 Picture dot() {
     return Picture::fromSvg(QStringLiteral(":/test/dot.svg"));
 }
+
+// Counts the paint events a widget receives, and keeps what they reached.
+class PaintCounter : public QObject {
+public:
+    PaintCounter(QWidget& widget, int& count) : count_(count) { widget.installEventFilter(this); }
+
+    QRegion reached;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Paint) {
+            ++count_;
+            reached += static_cast<QPaintEvent*>(event)->region();
+        }
+        return false;
+    }
+
+private:
+    int& count_;
+};
 
 } // namespace
 
@@ -49,6 +76,10 @@ private slots:
     void imageStretchesOrKeepsItsSize();
     void neitherTakesTheFocusByDefault();
     void anOpaquePictureSparesTheParent();
+    void repaintNowPaintsWhatChangedAtOnce();
+    void swappingPicturesRepaintsOnlyWhereTheyDiffer_data();
+    void swappingPicturesRepaintsOnlyWhereTheyDiffer();
+    void anOpaqueImageSparesThePictureUnderIt();
 };
 
 void TestPictureBox::leftClickEmitsClickedAndMouseSignals() {
@@ -301,6 +332,144 @@ void TestPictureBox::anOpaquePictureSparesTheParent() {
     shown = pixels::of(window);
     QCOMPARE(shown.pixelColor(15, 15), kRed);
     QCOMPARE(shown.pixelColor(23, 23), kGreen);
+}
+
+// "Repaint now" puts every pending change of the window on screen before it returns, without
+// the event loop; a box whose picture did not change is not drawn again.
+void TestPictureBox::repaintNowPaintsWhatChangedAtOnce() {
+    QWidget window;
+    window.resize(100, 60);
+    paintGreen(window);
+    auto* box = new PictureBox(&window);
+    box->setGeometry(10, 10, 10, 10);
+    auto* other = new QWidget(&window);
+    other->setGeometry(50, 10, 10, 10);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QCoreApplication::processEvents();
+    int boxPaints = 0;
+    int otherPaints = 0;
+    PaintCounter boxCounter(*box, boxPaints);
+    PaintCounter otherCounter(*other, otherPaints);
+    // What is on screen, read without painting anything again.
+    const auto onScreen = [&window] {
+        return window.screen()->grabWindow(window.winId()).toImage();
+    };
+
+    box->setPicture(redSquare());
+    other->update();
+    box->repaintNow();
+    QCOMPARE(boxPaints, 1);
+    QCOMPARE(otherPaints, 1);
+    QCOMPARE(onScreen().pixelColor(15, 15), kRed);
+
+    box->setPicture(redSquare()); // the same picture
+    box->repaintNow();
+    QCoreApplication::processEvents();
+    QCOMPARE(boxPaints, 1);
+
+    box->setPicture(dot());
+    box->repaintNow();
+    QCOMPARE(boxPaints, 2);
+    QCOMPARE(onScreen().pixelColor(11, 11), kGreen);
+}
+
+// Swapping a shown picture for one that differs only in a part repaints that part, and
+// what is on screen is what a full repaint shows.
+void TestPictureBox::swappingPicturesRepaintsOnlyWhereTheyDiffer_data() {
+    QTest::addColumn<bool>("border");
+    QTest::addColumn<QString>("colour");
+    QTest::addColumn<QRect>("cell");
+    QTest::newRow("top right") << false << QStringLiteral("#0000ff") << QRect(20, 0, 10, 10);
+    QTest::newRow("bottom left, in a border")
+        << true << QStringLiteral("#ffff00") << QRect(1, 11, 10, 10);
+}
+
+void TestPictureBox::swappingPicturesRepaintsOnlyWhereTheyDiffer() {
+    QFETCH(bool, border);
+    QFETCH(QString, colour);
+    QFETCH(QRect, cell);
+    QWidget window;
+    window.resize(100, 60);
+    paintGreen(window);
+    auto* box = new PictureBox(&window);
+    box->setGeometry(10, 10, 40, 30);
+    box->setBorder(border);
+    const Picture before = grid();
+    const Picture after = grid({{colour, QStringLiteral("#ffffff")}});
+    box->setPicture(before);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QCoreApplication::processEvents();
+    int paints = 0;
+    PaintCounter counter(*box, paints);
+    const auto onScreen = [&window] {
+        return window.screen()->grabWindow(window.winId()).toImage();
+    };
+
+    for (const Picture& shown : {after, before, after}) {
+        counter.reached = QRegion();
+        box->setPicture(shown);
+        box->repaintNow();
+        QCOMPARE(counter.reached, QRegion(cell));
+        const QImage swapped = onScreen();
+        box->repaint();
+        QCOMPARE(swapped, onScreen());
+    }
+    QCOMPARE(onScreen().pixelColor(box->mapTo(&window, cell.center())), QColor(Qt::white));
+
+    // The same picture at another size changes more than the cell.
+    box->setPicture(Picture::fromSvg(QStringLiteral(":/test/stripes.svg")).part({0, 0, 20, 20}));
+    counter.reached = QRegion();
+    box->repaintNow();
+    QCOMPARE(counter.reached, QRegion(box->rect()));
+}
+
+// An image box whose picture covers it with opaque pixels has the picture under it left
+// alone when it repaints, and that picture, repainted, is drawn whole round it.
+void TestPictureBox::anOpaqueImageSparesThePictureUnderIt() {
+    QWidget window;
+    window.resize(60, 40);
+    auto* box = new PictureBox(&window);
+    box->setGeometry(0, 0, 30, 20);
+    box->setPicture(grid());
+    auto* image = new ImageBox(box);
+    image->setGeometry(8, 4, 14, 12);
+    image->setStretch(true);
+    image->setPicture(redSquare());
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QTRY_VERIFY(image->testAttribute(Qt::WA_OpaquePaintEvent));
+    QCoreApplication::processEvents();
+    int boxPaints = 0;
+    PaintCounter counter(*box, boxPaints);
+
+    image->repaint();
+    QCOMPARE(boxPaints, 0);
+
+    // Drawn afresh, the cells show all round the image, and the image in front of them.
+    const QImage shown = pixels::of(window);
+    QCOMPARE(boxPaints, 1);
+    const struct {
+        QPoint at;
+        QColor colour;
+    } expected[] = {{{2, 2}, kRed},
+                    {{15, 1}, QColor(0, 255, 0)},
+                    {{27, 8}, QColor(0, 0, 255)},
+                    {{5, 17}, QColor(255, 255, 0)},
+                    {{15, 18}, QColor(0, 255, 255)},
+                    {{23, 15}, QColor(255, 0, 255)},
+                    {{15, 10}, kRed}};
+    for (const auto& e : expected)
+        QCOMPARE(shown.pixelColor(e.at), e.colour);
+
+    // A picture with holes lets the one under it show, so that one paints again.
+    image->setPicture(dot());
+    QVERIFY(!image->testAttribute(Qt::WA_OpaquePaintEvent));
+    image->repaint();
+    QVERIFY(boxPaints > 1);
+    QCOMPARE(pixels::of(window).pixelColor(9, 5), kRed);
+    QCOMPARE(pixels::of(window).pixelColor(21, 5), QColor(0, 0, 255));
 }
 
 QTEST_MAIN(TestPictureBox)
