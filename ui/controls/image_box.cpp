@@ -84,26 +84,11 @@ QRect ImageBox::drawBorder(QPainter& painter) const {
 }
 
 void ImageBox::drawPicture(QPainter& painter, const QRect& inside, const QRegion& reached) const {
-    if (picture_.isNull() || inside.isEmpty())
+    if (picture_.isNull())
         return;
     const QRectF target =
         stretch_ ? QRectF(inside) : QRectF(inside.topLeft(), QSizeF(picture_.size()));
-    // One plain rectangle at a time: Qt copies a picture into a ragged region through its
-    // thread pool, slower than copying the few parts a repaint reaches.
-    for (const QRect& part : reached) {
-        const QRect clip = part.intersected(inside);
-        if (clip.isEmpty())
-            continue;
-        // The parts do not overlap: one that holds the whole picture needs no clip.
-        if (QRectF(clip).contains(target)) {
-            picture_.paint(painter, target);
-            continue;
-        }
-        painter.save();
-        painter.setClipRect(clip);
-        picture_.paint(painter, target);
-        painter.restore();
-    }
+    picture_.paintWithin(painter, target, inside, reached);
 }
 
 void ImageBox::mousePressEvent(QMouseEvent* event) {

@@ -8,6 +8,7 @@
 #include <QHash>
 #include <QImage>
 #include <QPainter>
+#include <QRegion>
 #include <QTransform>
 #include <cctype>
 #include <cmath>
@@ -273,6 +274,26 @@ void Picture::render(QPainter& painter, const QRectF& target) const {
     painter.setClipRect(target, Qt::IntersectClip);
     renderer->render(painter, drawn);
     painter.restore();
+}
+
+void Picture::paintWithin(QPainter& painter, const QRectF& target, const QRect& inside,
+                          const QRegion& reached) const {
+    if (!drawing_ || inside.isEmpty())
+        return;
+    for (const QRect& part : reached) {
+        const QRect clip = part.intersected(inside);
+        if (clip.isEmpty())
+            continue;
+        // The parts do not overlap: one that holds the whole picture needs no clip.
+        if (QRectF(clip).contains(target)) {
+            paint(painter, target);
+            continue;
+        }
+        painter.save();
+        painter.setClipRect(clip);
+        paint(painter, target);
+        painter.restore();
+    }
 }
 
 QImage Picture::toImage(const QSize& size, qreal devicePixelRatio) const {

@@ -10,6 +10,7 @@
 
 class QImage;
 class QPainter;
+class QRegion;
 
 // A vector picture drawn from one of our SVG resources, possibly only a part of it.
 // Copies share the drawing, as the program hands pictures from control to control.
@@ -38,6 +39,11 @@ public:
     // usual case in a widget), the picture is rendered once per device size and kept, so
     // a high-DPI screen gets it from the SVG at its own pixels and repaints cost a copy.
     void paint(QPainter& painter, const QRectF& target) const;
+    // The same, kept inside [inside] and drawn only in the parts of [reached], a repaint's
+    // region, one plain rectangle at a time: Qt copies a picture into a ragged region through
+    // its thread pool, slower than copying the few parts a repaint reaches.
+    void paintWithin(QPainter& painter, const QRectF& target, const QRect& inside,
+                     const QRegion& reached) const;
     QImage toImage(const QSize& size, qreal devicePixelRatio = 1.0) const;
 
     // True when the picture, drawn before at [size] logical pixels on a device of [ratio],

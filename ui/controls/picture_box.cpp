@@ -148,25 +148,9 @@ QRect PictureBox::drawBorder(QPainter& painter) const {
 }
 
 void PictureBox::drawPicture(QPainter& painter, const QRect& inside, const QRegion& reached) const {
-    if (picture_.isNull() || inside.isEmpty())
-        return;
-    // One plain rectangle at a time: Qt copies a picture into a ragged region through its
-    // thread pool, slower than copying the few parts a repaint reaches.
-    const QRectF target(inside.topLeft(), QSizeF(picture_.size()));
-    for (const QRect& part : reached) {
-        const QRect clip = part.intersected(inside);
-        if (clip.isEmpty())
-            continue;
-        // The parts do not overlap: one that holds the whole picture needs no clip.
-        if (QRectF(clip).contains(target)) {
-            picture_.paint(painter, target);
-            continue;
-        }
-        painter.save();
-        painter.setClipRect(clip);
-        picture_.paint(painter, target);
-        painter.restore();
-    }
+    if (!picture_.isNull())
+        picture_.paintWithin(painter, QRectF(inside.topLeft(), QSizeF(picture_.size())), inside,
+                             reached);
 }
 
 void PictureBox::resizeEvent(QResizeEvent* event) {

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "controls/label.h"
 #include "pixels.h"
+#include "support/paint_counter.h"
 
 #include <QAccessible>
 #include <QScreen>
@@ -180,14 +181,7 @@ void TestLabel::theSameCaptionAgainPaintsNothing() {
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     QCoreApplication::processEvents();
-    struct PaintCount : QObject {
-        int paints = 0;
-        bool eventFilter(QObject*, QEvent* event) override {
-            paints += event->type() == QEvent::Paint;
-            return false;
-        }
-    } count;
-    label->installEventFilter(&count);
+    support::PaintCounter count(*label);
 
     label->setCaption(QStringLiteral("<x<"));
     QCoreApplication::processEvents();
@@ -234,14 +228,7 @@ void TestLabel::aNewCaptionRepaintsOnlyWhereTextCanBe() {
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     QCoreApplication::processEvents();
-    struct PaintCount : QObject {
-        int paints = 0;
-        bool eventFilter(QObject*, QEvent* event) override {
-            paints += event->type() == QEvent::Paint;
-            return false;
-        }
-    } count;
-    neighbour->installEventFilter(&count);
+    support::PaintCounter count(*neighbour);
     // What is on screen, and the window drawn afresh.
     const auto onScreen = [&window] {
         return window.screen()

@@ -2,6 +2,7 @@
 #include "controls/image_box.h"
 #include "controls/picture_box.h"
 #include "pixels.h"
+#include "support/paint_counter.h"
 #include "support/test_window.h"
 
 #include <QKeyEvent>
@@ -36,26 +37,6 @@ Picture grid(const Picture::Substitutions& substitutions = {}) {
 Picture dot() {
     return Picture::fromSvg(QStringLiteral(":/test/dot.svg"));
 }
-
-// Counts the paint events a widget receives, and keeps what they reached.
-class PaintCounter : public QObject {
-public:
-    PaintCounter(QWidget& widget, int& count) : count_(count) { widget.installEventFilter(this); }
-
-    QRegion reached;
-
-protected:
-    bool eventFilter(QObject*, QEvent* event) override {
-        if (event->type() == QEvent::Paint) {
-            ++count_;
-            reached += static_cast<QPaintEvent*>(event)->region();
-        }
-        return false;
-    }
-
-private:
-    int& count_;
-};
 
 } // namespace
 
@@ -347,10 +328,10 @@ void TestPictureBox::repaintNowPaintsWhatChangedAtOnce() {
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     QCoreApplication::processEvents();
-    int boxPaints = 0;
-    int otherPaints = 0;
-    PaintCounter boxCounter(*box, boxPaints);
-    PaintCounter otherCounter(*other, otherPaints);
+    support::PaintCounter boxCounter(*box);
+    support::PaintCounter otherCounter(*other);
+    const int& boxPaints = boxCounter.paints;
+    const int& otherPaints = otherCounter.paints;
     // What is on screen, read without painting anything again.
     const auto onScreen = [&window] {
         return window.screen()->grabWindow(window.winId()).toImage();
@@ -401,8 +382,7 @@ void TestPictureBox::swappingPicturesRepaintsOnlyWhereTheyDiffer() {
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     QCoreApplication::processEvents();
-    int paints = 0;
-    PaintCounter counter(*box, paints);
+    support::PaintCounter counter(*box);
     const auto onScreen = [&window] {
         return window.screen()->grabWindow(window.winId()).toImage();
     };
@@ -441,8 +421,8 @@ void TestPictureBox::anOpaqueImageSparesThePictureUnderIt() {
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     QTRY_VERIFY(image->testAttribute(Qt::WA_OpaquePaintEvent));
     QCoreApplication::processEvents();
-    int boxPaints = 0;
-    PaintCounter counter(*box, boxPaints);
+    support::PaintCounter counter(*box);
+    const int& boxPaints = counter.paints;
 
     image->repaint();
     QCOMPARE(boxPaints, 0);
