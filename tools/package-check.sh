@@ -32,7 +32,14 @@ if [[ ! -x "$root/usr/bin/apt-get" ]]; then
 fi
 mounted=()
 cleanup() {
-  for m in "${mounted[@]}"; do ohmira_as_root umount "$m"; done
+  # The X server of the last step may still be closing its devices: give it a few seconds.
+  for m in "${mounted[@]}"; do
+    for ((try = 0; try < 20; ++try)); do
+      ohmira_as_root umount "$m" 2>/dev/null && continue 2
+      sleep 0.5
+    done
+    ohmira_as_root umount "$m"
+  done
 }
 trap cleanup EXIT
 for m in proc dev; do
