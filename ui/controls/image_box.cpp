@@ -70,9 +70,8 @@ void ImageBox::updateOpaqueness() {
     // the parent paints.
     const QRect inside = border_ ? rect().adjusted(1, 1, -1, -1) : rect();
     const QSize drawn = stretch_ ? inside.size() : picture_.size();
-    const bool covered = !inside.isEmpty() && drawn.width() >= inside.width() &&
-                         drawn.height() >= inside.height() &&
-                         picture_.knownOpaque(drawn, devicePixelRatioF());
+    const bool covered =
+        !inside.isEmpty() && picture_.knownToCover(drawn, inside.size(), devicePixelRatioF());
     setAttribute(Qt::WA_OpaquePaintEvent, covered);
 }
 
@@ -84,8 +83,6 @@ QRect ImageBox::drawBorder(QPainter& painter) const {
 }
 
 void ImageBox::drawPicture(QPainter& painter, const QRect& inside, const QRegion& reached) const {
-    if (picture_.isNull())
-        return;
     const QRectF target =
         stretch_ ? QRectF(inside) : QRectF(inside.topLeft(), QSizeF(picture_.size()));
     picture_.paintWithin(painter, target, inside, reached);

@@ -161,6 +161,11 @@ bool Picture::knownOpaque(const QSize& size, qreal ratio) const {
     return false;
 }
 
+bool Picture::knownToCover(const QSize& drawn, const QSize& area, qreal ratio) const {
+    return drawn.width() >= area.width() && drawn.height() >= area.height() &&
+           knownOpaque(drawn, ratio);
+}
+
 bool Picture::isParsed() const {
     return drawing_ && drawing_->parsed;
 }

@@ -49,6 +49,9 @@ public:
     // True when the picture, drawn before at [size] logical pixels on a device of [ratio],
     // gave opaque pixels only; false when it did not or was not drawn at that size yet.
     bool knownOpaque(const QSize& size, qreal ratio) const;
+    // True when the picture, drawn at [drawn] logical pixels, is known to hide every pixel of
+    // an [area] it starts at the corner of: a control showing it can spare what lies under it.
+    bool knownToCover(const QSize& drawn, const QSize& area, qreal ratio) const;
 
     // This picture's area drawn from its SVG over [size] logical pixels at [ratio], exactly
     // as it is kept for a screen of that ratio when no build-time rendering stands in: the

@@ -148,9 +148,8 @@ QRect PictureBox::drawBorder(QPainter& painter) const {
 }
 
 void PictureBox::drawPicture(QPainter& painter, const QRect& inside, const QRegion& reached) const {
-    if (!picture_.isNull())
-        picture_.paintWithin(painter, QRectF(inside.topLeft(), QSizeF(picture_.size())), inside,
-                             reached);
+    picture_.paintWithin(painter, QRectF(inside.topLeft(), QSizeF(picture_.size())), inside,
+                         reached);
 }
 
 void PictureBox::resizeEvent(QResizeEvent* event) {
@@ -162,9 +161,7 @@ void PictureBox::updateOpaqueness() {
     // A picture known to hide all under it spares the parent painting there; until it is
     // known, or when anything changes, the parent paints.
     const QRect inside = border_ ? rect().adjusted(1, 1, -1, -1) : rect();
-    const QSize size = picture_.size();
-    const bool covered = size.width() >= inside.width() && size.height() >= inside.height() &&
-                         picture_.knownOpaque(size, devicePixelRatioF());
+    const bool covered = picture_.knownToCover(picture_.size(), inside.size(), devicePixelRatioF());
     setAttribute(Qt::WA_OpaquePaintEvent, backColour_.isValid() || covered);
 }
 
