@@ -148,10 +148,11 @@ void frmCalcC::buildValuePanel() {
     lblValeur->setFont(layoutFont(Typeface::MsSansSerif, 13.5));
     lblValeur->setCaption(QStringLiteral("Valeur:"));
     lblValeur->setBackColour(system_colours::buttonFace());
-    lblValeur->adjustSize();
 
     txtValeur = makeControl<QLineEdit>(pnlValeur, QStringLiteral("txtValeur"),
                                        twips::rect(1080, 120, 1695, 495));
+    // The field lays its text out in this face only from measureValueText on.
+    txtValeur->installEventFilter(this);
     txtValeur->setFont(layoutFont(Typeface::MsSansSerif, 13.5));
     txtValeur->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     // Pasted text gets no key filter, but no ninth character either: the validator
@@ -246,7 +247,6 @@ void frmCalcC::buildTabOrder() {
 
 void frmCalcC::connectHandlers() {
     connect(pnlValeur, &SSPanel::clicked, this, &frmCalcC::pnlValeur_Click);
-    txtValeur->installEventFilter(this);
     connect(txtValeur, &QLineEdit::textChanged, this, &frmCalcC::txtValeur_Change);
     for (const UnitOption& unit : kUnits) {
         const int exponent = unit.exponent;
@@ -273,7 +273,21 @@ int frmCalcC::showModal() {
     return exec();
 }
 
+// Measuring text in the 13.5-point face loads that face, which nothing else on the
+// screen at start-up uses. Building the dialog then should not cost it, so the label is
+// sized to its caption, and the field's text laid out in its font, when the dialog is
+// first shown. (Polishing comes too early: showing the main window polishes it.)
+void frmCalcC::measureValueText() {
+    if (valueTextMeasured_)
+        return;
+    valueTextMeasured_ = true;
+    lblValeur->adjustSize();
+    QEvent fontChange(QEvent::FontChange);
+    QCoreApplication::sendEvent(txtValeur, &fontChange);
+}
+
 void frmCalcC::showEvent(QShowEvent* event) {
+    measureValueText();
     QDialog::showEvent(event);
     Form_Activate();
 }
@@ -293,6 +307,8 @@ void frmCalcC::reject() {
 bool frmCalcC::eventFilter(QObject* watched, QEvent* event) {
     if (watched == txtValeur && event->type() == QEvent::KeyPress)
         return txtValeur_KeyPress(*static_cast<QKeyEvent*>(event));
+    if (watched == txtValeur && event->type() == QEvent::FontChange && !valueTextMeasured_)
+        return true; // taken in by measureValueText
     return QDialog::eventFilter(watched, event);
 }
 

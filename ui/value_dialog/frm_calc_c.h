@@ -37,6 +37,7 @@ private:
     void buildCommands();
     void buildTabOrder();
     void connectHandlers();
+    void measureValueText();
 
     void Form_Activate();
     void pnlValeur_Click();
@@ -54,6 +55,7 @@ private:
 
     BandTarget& bands_;
     Desktop& desktop_;
+    bool valueTextMeasured_ = false;
 
     SSPanel* pnlValeur = nullptr;
     Label* lblValeur = nullptr;

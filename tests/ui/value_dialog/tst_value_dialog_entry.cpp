@@ -51,6 +51,7 @@ private slots:
     void captionsAndNames();
     void fonts_data();
     void fonts();
+    void fieldLaysOutItsTextInItsOwnFace();
     void buttonPictures_data();
     void buttonPictures();
     void tabOrder();
@@ -178,6 +179,7 @@ void TestValueDialogEntry::geometry() {
     QFETCH(QString, parent);
     QFETCH(QRect, rect);
     ValueDialogFixture f;
+    QVERIFY(f.showDialog()); // as the user sees it: the label is sized when first shown
     QWidget* control = named(*f.dialog(), name);
     QVERIFY(control);
     QCOMPARE(control->parentWidget()->objectName(), parent);
@@ -288,6 +290,34 @@ void TestValueDialogEntry::fonts() {
     QCOMPARE(control->font().pointSizeF(), points);
     QVERIFY(!control->font().bold());
     QVERIFY(!control->font().italic());
+}
+
+// The field takes its large face into its text layout only when the dialog is first
+// shown; from then on what it draws, and where its cursor stands, follow that face.
+void TestValueDialogEntry::fieldLaysOutItsTextInItsOwnFace() {
+    ValueDialogFixture f;
+    QLineEdit* field = f.txtValeur();
+    QVERIFY(f.showDialog());
+    QTest::keyClicks(field, QStringLiteral("4.7"));
+    QCOMPARE(field->text(), QStringLiteral("4.7"));
+
+    const QFontMetrics large(layoutFont(Typeface::MsSansSerif, 13.5));
+    const QFontMetrics small(layoutFont(Typeface::MsSansSerif, 8.25));
+    QVERIFY(large.height() > small.height() + 3);
+    // The cursor is at least as tall as the field's own face.
+    const auto cursorHeight = [field] {
+        return field->inputMethodQuery(Qt::ImCursorRectangle).toRect().height();
+    };
+    QVERIFY2(cursorHeight() >= large.height(),
+             qPrintable(QStringLiteral("cursor %1 px high, the face's lines %2")
+                            .arg(cursorHeight())
+                            .arg(large.height())));
+
+    // And a later change of face still reaches the layout.
+    QFont larger = field->font();
+    larger.setPointSizeF(24);
+    field->setFont(larger);
+    QVERIFY(cursorHeight() >= QFontMetrics(larger).height());
 }
 
 void TestValueDialogEntry::buttonPictures_data() {
