@@ -2,6 +2,7 @@
 #include "controls/label.h"
 #include "pixels.h"
 #include "support/paint_counter.h"
+#include "support/test_window.h"
 
 #include <QAccessible>
 #include <QScreen>
@@ -142,12 +143,7 @@ void TestLabel::repaintingRowByRowKeepsTheTextWhole() {
     QFETCH(QString, caption);
     QFETCH(int, alignment);
     QFETCH(int, height);
-    QWidget window;
-    window.resize(220, height + 20);
-    QPalette grey = window.palette();
-    grey.setColor(QPalette::Window, QColor(192, 192, 192));
-    window.setPalette(grey);
-    window.setAutoFillBackground(true);
+    support::TestWindow window(QColor(192, 192, 192), QSize(220, height + 20));
     auto* label = new Label(&window);
     label->setGeometry(10, 10, 200, height);
     QFont large = label->font();
@@ -207,12 +203,7 @@ void TestLabel::aNewCaptionRepaintsOnlyWhereTextCanBe_data() {
 void TestLabel::aNewCaptionRepaintsOnlyWhereTextCanBe() {
     QFETCH(int, alignment);
     QFETCH(QPoint, neighbourAt);
-    QWidget window;
-    window.resize(260, 60);
-    QPalette grey = window.palette();
-    grey.setColor(QPalette::Window, QColor(192, 192, 192));
-    window.setPalette(grey);
-    window.setAutoFillBackground(true);
+    support::TestWindow window(QColor(192, 192, 192), QSize(260, 60));
     auto* neighbour = new QWidget(&window);
     neighbour->setGeometry(QRect(QPoint(50, 20) + neighbourAt, QSize(60, 16)));
     QPalette blue = neighbour->palette();

@@ -17,13 +17,6 @@ namespace {
 const QColor kGreen(0, 128, 0);
 const QColor kRed(255, 0, 0);
 
-void paintGreen(QWidget& window) {
-    QPalette colours = window.palette();
-    colours.setColor(QPalette::Window, kGreen);
-    window.setPalette(colours);
-    window.setAutoFillBackground(true);
-}
-
 Picture redSquare() {
     return Picture::fromSvg(QStringLiteral(":/test/square.svg"));
 }
@@ -203,9 +196,7 @@ void TestPictureBox::pictureSitsTopLeftInsideTheBorder_data() {
 void TestPictureBox::pictureSitsTopLeftInsideTheBorder() {
     QFETCH(bool, border);
     QFETCH(QColor, back);
-    QWidget window;
-    window.resize(100, 60);
-    paintGreen(window);
+    support::TestWindow window(kGreen, QSize(100, 60));
     auto* box = new PictureBox(&window);
     box->setGeometry(10, 10, 40, 30);
     box->setPicture(redSquare());
@@ -241,9 +232,7 @@ void TestPictureBox::imageStretchesOrKeepsItsSize() {
     QFETCH(bool, stretch);
     QFETCH(bool, border);
     QFETCH(QRect, red);
-    QWidget window;
-    window.resize(100, 60);
-    paintGreen(window);
+    support::TestWindow window(kGreen, QSize(100, 60));
     auto* image = new ImageBox(&window);
     image->setGeometry(10, 10, 40, 30);
     image->setPicture(redSquare());
@@ -284,9 +273,7 @@ void TestPictureBox::neitherTakesTheFocusByDefault() {
 // Once a picture box's picture is known to cover it with opaque pixels, its parent no
 // longer paints there; any other picture, or a larger box, has the parent paint again.
 void TestPictureBox::anOpaquePictureSparesTheParent() {
-    QWidget window;
-    window.resize(100, 60);
-    paintGreen(window);
+    support::TestWindow window(kGreen, QSize(100, 60));
     auto* box = new PictureBox(&window);
     box->setGeometry(10, 10, 10, 10);
     const Picture square = redSquare();
@@ -318,9 +305,7 @@ void TestPictureBox::anOpaquePictureSparesTheParent() {
 // "Repaint now" puts every pending change of the window on screen before it returns, without
 // the event loop; a box whose picture did not change is not drawn again.
 void TestPictureBox::repaintNowPaintsWhatChangedAtOnce() {
-    QWidget window;
-    window.resize(100, 60);
-    paintGreen(window);
+    support::TestWindow window(kGreen, QSize(100, 60));
     auto* box = new PictureBox(&window);
     box->setGeometry(10, 10, 10, 10);
     auto* other = new QWidget(&window);
@@ -370,9 +355,7 @@ void TestPictureBox::swappingPicturesRepaintsOnlyWhereTheyDiffer() {
     QFETCH(bool, border);
     QFETCH(QString, colour);
     QFETCH(QRect, cell);
-    QWidget window;
-    window.resize(100, 60);
-    paintGreen(window);
+    support::TestWindow window(kGreen, QSize(100, 60));
     auto* box = new PictureBox(&window);
     box->setGeometry(10, 10, 40, 30);
     box->setBorder(border);
