@@ -3,8 +3,10 @@
 
 #include <QColor>
 #include <QImage>
+#include <QPixmap>
 #include <QPointF>
 #include <QRect>
+#include <QScreen>
 #include <QWidget>
 #include <functional>
 
@@ -15,6 +17,11 @@ using Match = std::function<bool(const QColor&)>;
 
 inline QImage of(QWidget& widget) {
     return widget.grab().toImage();
+}
+
+// What a window shows on screen now, read without painting anything again.
+inline QImage onScreen(const QWidget& window) {
+    return window.screen()->grabWindow(window.winId()).toImage();
 }
 
 inline bool isDark(const QColor& c) {

@@ -154,16 +154,13 @@ void TestLabel::repaintingRowByRowKeepsTheTextWhole() {
     label->setCaption(caption);
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
-    const auto onScreen = [&window] {
-        return window.screen()->grabWindow(window.winId()).toImage();
-    };
     label->repaint();
-    const QImage whole = onScreen();
+    const QImage whole = pixels::onScreen(window);
     QVERIFY(pixels::count(whole, pixels::isDark, label->geometry()) > 0);
 
     for (int y = 0; y < label->height(); ++y)
         label->repaint(QRect(0, y, label->width(), 1));
-    QCOMPARE(onScreen(), whole);
+    QCOMPARE(pixels::onScreen(window), whole);
 }
 
 // Handlers write every caption each time, most often unchanged.
@@ -222,10 +219,7 @@ void TestLabel::aNewCaptionRepaintsOnlyWhereTextCanBe() {
     support::PaintCounter count(*neighbour);
     // What is on screen, and the window drawn afresh.
     const auto onScreen = [&window] {
-        return window.screen()
-            ->grabWindow(window.winId())
-            .toImage()
-            .convertToFormat(QImage::Format_RGB32);
+        return pixels::onScreen(window).convertToFormat(QImage::Format_RGB32);
     };
     const auto drawnAfresh = [&window] {
         return pixels::of(window).convertToFormat(QImage::Format_RGB32);

@@ -317,17 +317,13 @@ void TestPictureBox::repaintNowPaintsWhatChangedAtOnce() {
     support::PaintCounter otherCounter(*other);
     const int& boxPaints = boxCounter.paints;
     const int& otherPaints = otherCounter.paints;
-    // What is on screen, read without painting anything again.
-    const auto onScreen = [&window] {
-        return window.screen()->grabWindow(window.winId()).toImage();
-    };
 
     box->setPicture(redSquare());
     other->update();
     box->repaintNow();
     QCOMPARE(boxPaints, 1);
     QCOMPARE(otherPaints, 1);
-    QCOMPARE(onScreen().pixelColor(15, 15), kRed);
+    QCOMPARE(pixels::onScreen(window).pixelColor(15, 15), kRed);
 
     box->setPicture(redSquare()); // the same picture
     box->repaintNow();
@@ -337,7 +333,7 @@ void TestPictureBox::repaintNowPaintsWhatChangedAtOnce() {
     box->setPicture(dot());
     box->repaintNow();
     QCOMPARE(boxPaints, 2);
-    QCOMPARE(onScreen().pixelColor(11, 11), kGreen);
+    QCOMPARE(pixels::onScreen(window).pixelColor(11, 11), kGreen);
 }
 
 // Swapping a shown picture for one that differs only in a part repaints that part, and
@@ -366,20 +362,18 @@ void TestPictureBox::swappingPicturesRepaintsOnlyWhereTheyDiffer() {
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     QCoreApplication::processEvents();
     support::PaintCounter counter(*box);
-    const auto onScreen = [&window] {
-        return window.screen()->grabWindow(window.winId()).toImage();
-    };
 
     for (const Picture& shown : {after, before, after}) {
         counter.reached = QRegion();
         box->setPicture(shown);
         box->repaintNow();
         QCOMPARE(counter.reached, QRegion(cell));
-        const QImage swapped = onScreen();
+        const QImage swapped = pixels::onScreen(window);
         box->repaint();
-        QCOMPARE(swapped, onScreen());
+        QCOMPARE(swapped, pixels::onScreen(window));
     }
-    QCOMPARE(onScreen().pixelColor(box->mapTo(&window, cell.center())), QColor(Qt::white));
+    QCOMPARE(pixels::onScreen(window).pixelColor(box->mapTo(&window, cell.center())),
+             QColor(Qt::white));
 
     // The same picture at another size changes more than the cell.
     box->setPicture(Picture::fromSvg(QStringLiteral(":/test/stripes.svg")).part({0, 0, 20, 20}));

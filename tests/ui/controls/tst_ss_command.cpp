@@ -306,11 +306,8 @@ void TestSSCommand::repaintingAPartKeepsTheCaptionWhole() {
     command->setDown(down);
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
-    const auto onScreen = [&window] {
-        return window.screen()->grabWindow(window.winId()).toImage();
-    };
     command->repaint();
-    const QImage whole = onScreen();
+    const QImage whole = pixels::onScreen(window);
     QVERIFY(pixels::count(whole, pixels::isDark, command->geometry().adjusted(4, 4, -4, -4)) > 0 ||
             !enabled);
 
@@ -318,7 +315,7 @@ void TestSSCommand::repaintingAPartKeepsTheCaptionWhole() {
     for (int y = 0; y < command->height(); y += kTile)
         for (int x = 0; x < command->width(); x += kTile)
             command->repaint(QRect(x, y, kTile, kTile));
-    QCOMPARE(onScreen(), whole);
+    QCOMPARE(pixels::onScreen(window), whole);
 }
 
 QTEST_MAIN(TestSSCommand)
