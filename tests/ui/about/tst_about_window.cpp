@@ -93,9 +93,10 @@ private:
     }
     void showAbout() {
         about->show();
-        QVERIFY(QTest::qWaitForWindowExposed(about.get()));
-        // The test steps the credits itself.
+        // The test steps the credits itself. Stopped before the wait: a slow exposure would
+        // otherwise let the window's own timer move the credits first.
         timer()->stop();
+        QVERIFY(QTest::qWaitForWindowExposed(about.get()));
     }
 
 private slots:
